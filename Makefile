@@ -1,0 +1,28 @@
+# Two entry points: `make run` starts the game, `make test` runs every test.
+BUILD_TYPE ?= Release
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: deps build run test bench clean
+
+deps:
+	./scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DHOOKSTONE_TESTS=OFF -DHOOKSTONE_BENCH=OFF
+	cmake --build build/release -j $(JOBS)
+
+run: build
+	./build/release/hookstone $(ARGS)
+
+test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOKSTONE_SANITIZE=ON -DHOOKSTONE_BENCH=OFF
+	cmake --build build/test -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DHOOKSTONE_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+	./build/bench/bench/hookstone_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,250 @@
+#include "app/runner/HeadlessRunner.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticFields.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+#include <cmath>
+
+using engine::Input;
+
+std::map<std::string, HeadlessRunner::Command>& HeadlessRunner::commands()
+{
+    static std::map<std::string, Command> table;
+    return table;
+}
+
+void HeadlessRunner::addCommand(const std::string& name, Command command) { commands()[name] = std::move(command); }
+
+HeadlessRunner::HeadlessRunner(engine::World& world, double dt, std::ostream& out) : world_(world), dt_(dt), out_(out)
+{
+    addBuiltins();
+}
+
+void HeadlessRunner::schedule(long framesAhead, std::function<void()> event)
+{
+    events_.emplace(frame_ + framesAhead, std::move(event));
+}
+
+void HeadlessRunner::step(long frames)
+{
+    for (long i = 0; i < frames; ++i) {
+        ++frame_;
+        auto [first, last] = events_.equal_range(frame_);
+        for (auto it = first; it != last; ++it) it->second();
+        events_.erase(first, last);
+        world_.step(dt_);
+        Input::endFrame();
+    }
+}
+
+void HeadlessRunner::run(const std::vector<ScriptCommand>& script)
+{
+    auto& table = commands();
+    for (const ScriptCommand& c : script) {
+        auto it = table.find(c.name);
+        if (it == table.end()) throw ScriptError(c.line, "unknown command '" + c.name + "'");
+        expectArgs(c, it->second.minArgs, it->second.maxArgs, it->second.usage);
+        if (it->second.check) it->second.check(c);
+    }
+    for (const ScriptCommand& c : script) table.at(c.name).run(*this, c);
+}
+
+nlohmann::json HeadlessRunner::dump() const
+{
+    nlohmann::json state = engine::StaticFields::dump();
+    nlohmann::json player = nlohmann::json::object();
+    for (auto it = state.begin(); it != state.end(); ++it) {
+        if (it.key().rfind("Player.", 0) == 0) player[it.key().substr(7)] = it.value();
+    }
+    nlohmann::json tags = nlohmann::json::object();
+    nlohmann::json objects = nlohmann::json::array();
+    for (engine::GameObject* o : world_.activeObjects()) {
+        objects.push_back(o->name());
+        tags[o->tag()] = tags.value(o->tag(), 0) + 1;
+    }
+    return {{"scene", world_.sceneName()},
+            {"frame", engine::Time::frameCount()},
+            {"time", engine::Time::time()},
+            {"player", player},
+            {"prefs", engine::PlayerPrefs::dump()},
+            {"state", state},
+            {"tags", tags},
+            {"objects", objects},
+            {"log", engine::Log::takeRecent()}};
+}
+
+namespace {
+
+glm::vec2 pointArg(const ScriptCommand& c, std::size_t index)
+{
+    return {static_cast<float>(numberArg(c, index, "X")), static_cast<float>(numberArg(c, index + 1, "Y"))};
+}
+
+long framesFor(double seconds, double dt) { return static_cast<long>(std::llround(seconds / dt)); }
+
+void checkNonNegative(const ScriptCommand& c, double value, const char* what)
+{
+    if (value < 0) throw ScriptError(c.line, std::string(what) + " must not be negative");
+}
+
+// Buttons that answer to NAME, top to bottom and left to right on the screen.
+std::vector<engine::Button*> buttonsNamed(engine::World& world, const std::string& name)
+{
+    std::vector<engine::Button*> found;
+    for (engine::Button* b : world.findObjectsOfType<engine::Button>()) {
+        if (b->isActiveAndEnabled() && b->interactable && (b->action == name || b->gameObject().name() == name))
+            found.push_back(b);
+    }
+    std::stable_sort(found.begin(), found.end(), [](engine::Button* a, engine::Button* b) {
+        const glm::vec3 pa = a->transform().position();
+        const glm::vec3 pb = b->transform().position();
+        if (std::fabs(pa.y - pb.y) > 1e-4f) return pa.y > pb.y;
+        return pa.x < pb.x;
+    });
+    return found;
+}
+
+void runClick(HeadlessRunner& r, const ScriptCommand& c)
+{
+    const long index = c.args.size() > 1 ? wholeArg(c, 1, "INDEX") : 0;
+    std::vector<engine::Button*> buttons = buttonsNamed(r.world(), c.args[0]);
+    if (buttons.empty()) throw ScriptError(c.line, "no active button '" + c.args[0] + "'");
+    if (index < 0 || index >= static_cast<long>(buttons.size()))
+        throw ScriptError(c.line, "button index " + std::to_string(index) + " out of " + std::to_string(buttons.size()));
+    buttons[static_cast<std::size_t>(index)]->press();
+}
+
+void runSpawn(HeadlessRunner& r, const ScriptCommand& c)
+{
+    const glm::vec2 p = pointArg(c, 1);
+    engine::GameObject* o = r.world().instantiate(c.args[0], glm::vec3(p, 0.0f));
+    if (o == nullptr) throw ScriptError(c.line, "no resource '" + c.args[0] + "'");
+    if (c.args.size() > 3) o->setName(c.args[3]);
+}
+
+void checkPref(const ScriptCommand& c)
+{
+    const std::string& verb = c.args[0];
+    if (verb == "del") {
+        if (c.args.size() != 2) throw ScriptError(c.line, "usage: pref del KEY");
+        return;
+    }
+    if (verb != "set" || c.args.size() != 4) throw ScriptError(c.line, "usage: pref set KEY int|float|string VALUE");
+    const std::string& type = c.args[2];
+    if (type == "int") wholeArg(c, 3, "VALUE");
+    else if (type == "float") numberArg(c, 3, "VALUE");
+    else if (type != "string") throw ScriptError(c.line, "pref type must be int, float or string, not '" + type + "'");
+}
+
+void runPref(HeadlessRunner&, const ScriptCommand& c)
+{
+    if (c.args[0] == "del") {
+        engine::PlayerPrefs::DeleteKey(c.args[1]);
+    } else if (c.args[2] == "int") {
+        engine::PlayerPrefs::SetInt(c.args[1], static_cast<int>(wholeArg(c, 3, "VALUE")));
+    } else if (c.args[2] == "float") {
+        engine::PlayerPrefs::SetFloat(c.args[1], static_cast<float>(numberArg(c, 3, "VALUE")));
+    } else {
+        engine::PlayerPrefs::SetString(c.args[1], c.args[3]);
+    }
+    engine::PlayerPrefs::Save();
+}
+
+void checkClock(const ScriptCommand& c)
+{
+    const std::string& a = c.args[0];
+    if (a == "set") {
+        double t;
+        if (c.args.size() != 2 || !engine::Clock::parse(c.args[1], t))
+            throw ScriptError(c.line, "usage: clock set YYYY-MM-DDTHH:MM:SS");
+        return;
+    }
+    if (c.args.size() != 1 || a.size() < 2 || a[0] != '+') throw ScriptError(c.line, "usage: clock +SECONDS or clock set TIME");
+    ScriptCommand rest = c;
+    rest.args[0] = a.substr(1);
+    checkNonNegative(c, numberArg(rest, 0, "SECONDS"), "SECONDS");
+}
+
+void runClock(HeadlessRunner&, const ScriptCommand& c)
+{
+    if (c.args[0] == "set") {
+        double t = 0;
+        engine::Clock::parse(c.args[1], t);
+        engine::Clock::set(t);
+    } else {
+        engine::Clock::advance(std::strtod(c.args[0].c_str() + 1, nullptr));
+    }
+}
+
+} // namespace
+
+void HeadlessRunner::addBuiltins()
+{
+    if (commands().count("dump")) return;
+    addCommand("scene", {"scene NAME", 1, 1, nullptr,
+                         [](HeadlessRunner& r, const ScriptCommand& c) {
+                             r.world().loadScene(c.args[0]);
+                             // The loader runs at the end of a frame, as in the game.
+                             r.step(1);
+                         }});
+    addCommand("run", {"run SECONDS", 1, 1,
+                       [](const ScriptCommand& c) { checkNonNegative(c, numberArg(c, 0, "SECONDS"), "SECONDS"); },
+                       [](HeadlessRunner& r, const ScriptCommand& c) { r.step(framesFor(numberArg(c, 0, "SECONDS"), r.dt())); }});
+    addCommand("frames", {"frames N", 1, 1,
+                          [](const ScriptCommand& c) { checkNonNegative(c, static_cast<double>(wholeArg(c, 0, "N")), "N"); },
+                          [](HeadlessRunner& r, const ScriptCommand& c) { r.step(wholeArg(c, 0, "N")); }});
+    addCommand("tap", {"tap X Y", 2, 2, [](const ScriptCommand& c) { pointArg(c, 0); },
+                       [](HeadlessRunner& r, const ScriptCommand& c) {
+                           const glm::vec2 p = pointArg(c, 0);
+                           r.schedule(1, [p] { Input::press(p); });
+                           r.schedule(2, [] { Input::release(); });
+                       }});
+    addCommand("hold", {"hold X Y SECONDS", 3, 3,
+                        [](const ScriptCommand& c) {
+                            pointArg(c, 0);
+                            checkNonNegative(c, numberArg(c, 2, "SECONDS"), "SECONDS");
+                        },
+                        [](HeadlessRunner& r, const ScriptCommand& c) {
+                            const glm::vec2 p = pointArg(c, 0);
+                            const long frames = std::max(1L, framesFor(numberArg(c, 2, "SECONDS"), r.dt()));
+                            r.schedule(1, [p] { Input::press(p); });
+                            r.schedule(1 + frames, [] { Input::release(); });
+                        }});
+    addCommand("key", {"key back", 1, 1,
+                       [](const ScriptCommand& c) {
+                           if (c.args[0] != "back") throw ScriptError(c.line, "unknown key '" + c.args[0] + "'");
+                       },
+                       [](HeadlessRunner& r, const ScriptCommand&) { r.schedule(1, [] { Input::pressBack(); }); }});
+    addCommand("app", {"app pause|resume", 1, 1,
+                       [](const ScriptCommand& c) {
+                           if (c.args[0] != "pause" && c.args[0] != "resume")
+                               throw ScriptError(c.line, "usage: app pause|resume");
+                       },
+                       [](HeadlessRunner& r, const ScriptCommand& c) { r.world().applicationPause(c.args[0] == "pause"); }});
+    addCommand("click", {"click NAME [INDEX]", 1, 2,
+                         [](const ScriptCommand& c) {
+                             if (c.args.size() > 1) checkNonNegative(c, static_cast<double>(wholeArg(c, 1, "INDEX")), "INDEX");
+                         },
+                         runClick});
+    addCommand("spawn", {"spawn RESOURCE X Y [NAME]", 3, 4, [](const ScriptCommand& c) { pointArg(c, 1); }, runSpawn});
+    addCommand("pref", {"pref set KEY int|float|string VALUE, or pref del KEY", 2, 4, checkPref, runPref});
+    addCommand("set", {"set CLASS.FIELD VALUE", 2, 2,
+                       [](const ScriptCommand& c) {
+                           if (!engine::StaticFields::has(c.args[0]))
+                               throw ScriptError(c.line, "unknown static field '" + c.args[0] + "'");
+                       },
+                       [](HeadlessRunner&, const ScriptCommand& c) {
+                           std::string error = engine::StaticFields::set(c.args[0], c.args[1]);
+                           if (!error.empty()) throw ScriptError(c.line, error);
+                       }});
+    addCommand("clock", {"clock +SECONDS or clock set YYYY-MM-DDTHH:MM:SS", 1, 2, checkClock, runClock});
+    addCommand("dump", {"dump", 0, 0, nullptr,
+                        [](HeadlessRunner& r, const ScriptCommand&) { r.out_ << r.dump().dump() << std::endl; }});
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/runner/Script.h"
+#include "app/session/GameOptions.h"
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+// Drives the real game from a script at a fixed time step and prints state as JSON.
+class HeadlessRunner {
+public:
+    HeadlessRunner(engine::World& world, double dt, std::ostream& out);
+
+    // Checks every line, then runs them in order. Throws ScriptError on the first problem.
+    void run(const std::vector<ScriptCommand>& script);
+    void step(long frames);
+    nlohmann::json dump() const;
+
+    struct Command {
+        const char* usage;
+        std::size_t minArgs;
+        std::size_t maxArgs;
+        // Checks the arguments before anything runs; throws ScriptError.
+        std::function<void(const ScriptCommand&)> check;
+        std::function<void(HeadlessRunner&, const ScriptCommand&)> run;
+    };
+    // Later layers add their commands here (for example the advertising service's `ads`).
+    static void addCommand(const std::string& name, Command command);
+
+    engine::World& world() { return world_; }
+    double dt() const { return dt_; }
+    long frame() const { return frame_; }
+    // Input for a coming frame (1 = the next one).
+    void schedule(long framesAhead, std::function<void()> event);
+
+private:
+    static std::map<std::string, Command>& commands();
+    static void addBuiltins();
+
+    engine::World& world_;
+    double dt_;
+    std::ostream& out_;
+    long frame_ = 0;
+    std::multimap<long, std::function<void()>> events_;
+};

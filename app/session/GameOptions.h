@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// What the command line asks for.
+struct GameOptions {
+    bool headless = false;
+    std::string dataDir;           // empty: the per-user data folder
+    std::optional<std::uint64_t> seed;
+    double dt = 1.0 / 60.0;        // the fixed time step
+    std::string script;            // a file, or "-" for standard input
+    bool help = false;
+
+    static GameOptions parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
+
+class OptionsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,47 @@
+#include "app/session/Startup.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+std::string Startup::dataDirectory(const GameOptions& options)
+{
+    if (!options.dataDir.empty()) return options.dataDir;
+    const std::string store = engine::PreferenceStore::defaultPath();
+    return store.empty() ? std::string() : std::filesystem::path(store).parent_path().string();
+}
+
+bool Startup::begin(const GameOptions& options)
+{
+    const std::string dir = dataDirectory(options);
+    if (!dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) {
+            std::fprintf(stderr, "cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
+            return false;
+        }
+        engine::Log::openFile(dir + "/hookstone.log");
+    }
+    // Headless runs are repeatable unless asked otherwise; the window draws a fresh seed.
+    const std::uint64_t seed = options.seed.value_or(
+        options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::seed(seed);
+    engine::Log::line("random seed " + std::to_string(seed));
+    engine::PlayerPrefs::open(dir.empty() ? std::string() : engine::PreferenceStore::pathInDirectory(dir));
+    return true;
+}
+
+void Startup::loadFirstScene(engine::World& world) { world.loadSceneNow(firstScene); }
+
+void Startup::end()
+{
+    engine::PlayerPrefs::close();
+    engine::Log::openFile("");
+}

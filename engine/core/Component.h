@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Collider2D;
+class Fields;
+class GameObject;
+class Transform;
+struct Collision2D;
+
+// Behaviour attached to a GameObject. The world calls the handlers below at the
+// moments their names say; the game's classes override the ones they need.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    // Created: when the object is made (or first activated, if it starts inactive).
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    // First active: just before the first Update.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnDestroy() {}
+    // Immediate-mode drawing, after the frame's updates.
+    virtual void OnGUI() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // Pointer over a sprite object with a collider.
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUpAsButton() {}
+
+    // The fields data files may set and the runner dumps.
+    virtual void declareFields(Fields& /*fields*/) {}
+    nlohmann::json dumpFields();
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    // Timed routines owned by this component; they stop when it is destroyed or its object deactivated.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class ObjectLoader;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+} // namespace engine

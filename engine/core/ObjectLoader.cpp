@@ -1,0 +1,258 @@
+#include "engine/core/ObjectLoader.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+
+#include <set>
+#include <sstream>
+
+namespace engine {
+
+struct ObjectLoader::PendingFields {
+    Component* component;
+    const nlohmann::json* node;
+    std::string path;
+    std::vector<GameObject*> unitRoots; // for a nested prefab, its own root
+    bool prefab = false;
+    std::string file;
+};
+
+namespace {
+const std::set<std::string> objectKeys{"name", "tag", "active", "position", "rotation", "scale",
+                                       "prefab", "components", "children"};
+
+std::vector<std::string> split(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(path);
+    std::string part;
+    while (std::getline(in, part, '/')) parts.push_back(part);
+    return parts;
+}
+} // namespace
+
+GameObject* findByPath(const std::vector<GameObject*>& roots, const std::string& path, bool prefab)
+{
+    std::vector<std::string> parts = split(path);
+    if (parts.empty()) return nullptr;
+    GameObject* at = nullptr;
+    std::size_t i = 0;
+    if (prefab) {
+        at = roots.empty() ? nullptr : roots.front();
+        if (parts[0] == ".") i = 1;
+    } else {
+        for (GameObject* root : roots) {
+            if (root->name() == parts[0]) {
+                at = root;
+                break;
+            }
+        }
+        i = 1;
+    }
+    for (; at != nullptr && i < parts.size(); ++i) {
+        Transform* child = at->transform().find(parts[i]);
+        at = child ? &child->gameObject() : nullptr;
+    }
+    return at;
+}
+
+void ObjectLoader::report(const std::string& path, const std::string& problem)
+{
+    report(file_, path, problem);
+}
+
+void ObjectLoader::report(const std::string& file, const std::string& path, const std::string& problem)
+{
+    std::string message = file + ": " + (path.empty() ? "/" : path) + ": " + problem;
+    errors_.push_back(message);
+    Log::line(message);
+}
+
+GameObject* ObjectLoader::buildObject(const std::shared_ptr<const nlohmann::json>& node, Transform* parent)
+{
+    std::vector<PendingFields> pending;
+    GameObject* root = create(*node, "", parent, pending, 0);
+    if (root == nullptr) return nullptr;
+    loadFields(pending, {root}, true);
+    return root;
+}
+
+std::vector<GameObject*> ObjectLoader::buildScene(const nlohmann::json& scene)
+{
+    std::vector<GameObject*> roots;
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+        report("", "a scene needs an \"objects\" array");
+        return roots;
+    }
+    std::vector<PendingFields> pending;
+    const nlohmann::json& objects = scene["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        std::string path = "/objects/" + std::to_string(i);
+        if (GameObject* o = create(objects[i], path, nullptr, pending, 0)) roots.push_back(o);
+    }
+    loadFields(pending, roots, false);
+    return roots;
+}
+
+GameObject* ObjectLoader::create(const nlohmann::json& node, const std::string& path, Transform* parent,
+                                 std::vector<PendingFields>& pending, int depth)
+{
+    if (!node.is_object()) {
+        report(path, "an object must be a JSON object");
+        return nullptr;
+    }
+    if (depth > 32) {
+        report(path, "prefabs nest too deeply (a prefab that contains itself?)");
+        return nullptr;
+    }
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        if (!objectKeys.count(it.key())) report(path + "/" + it.key(), "unknown object key");
+    }
+
+    GameObject* object = nullptr;
+    if (node.contains("prefab")) {
+        if (!node["prefab"].is_string()) {
+            report(path + "/prefab", expected("a resource path", node["prefab"]));
+            return nullptr;
+        }
+        const std::string resource = node["prefab"].get<std::string>();
+        std::string file = Resources::find(resource, ".prefab.json");
+        auto prefab = file.empty() ? nullptr : Resources::json(file);
+        if (prefab == nullptr) {
+            report(path + "/prefab", "no prefab '" + resource + "'");
+            return nullptr;
+        }
+        ObjectLoader nested(world_, file);
+        std::vector<PendingFields> nestedPending;
+        object = nested.create(*prefab, "", parent, nestedPending, depth + 1);
+        for (const std::string& e : nested.errors_) errors_.push_back(e);
+        if (object == nullptr) return nullptr;
+        for (PendingFields& p : nestedPending) {
+            p.unitRoots = {object};
+            p.prefab = true;
+            pending.push_back(std::move(p));
+        }
+    } else {
+        object = world_.createObject("GameObject");
+        if (parent != nullptr) object->transform().setParent(parent, false);
+    }
+    // Kept so that a copy of this object can be made the way it was made.
+    object->source_ = std::make_shared<const nlohmann::json>(node);
+    object->sourceFile_ = file_;
+    applyOverrides(*object, node, path);
+    addComponents(*object, node, path, pending);
+
+    if (node.contains("children")) {
+        const nlohmann::json& children = node["children"];
+        if (!children.is_array()) {
+            report(path + "/children", expected("an array", children));
+        } else {
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                create(children[i], path + "/children/" + std::to_string(i), &object->transform(), pending, depth);
+            }
+        }
+    }
+    return object;
+}
+
+void ObjectLoader::applyOverrides(GameObject& object, const nlohmann::json& node, const std::string& path)
+{
+    LoadContext none{file_, {}};
+    auto read = [&](const char* key, auto& value) {
+        if (!node.contains(key)) return false;
+        std::string error = FieldCodec<std::decay_t<decltype(value)>>::load(node[key], value, none);
+        if (!error.empty()) report(path + "/" + key, error);
+        return error.empty();
+    };
+    std::string name = object.name();
+    if (read("name", name)) object.setName(name);
+    std::string tag = object.tag();
+    if (read("tag", tag)) object.setTag(tag);
+    bool active = object.activeSelf();
+    if (read("active", active)) object.active_ = active;
+    glm::vec3 v = object.transform().localPosition();
+    if (read("position", v)) object.transform().setLocalPosition(v);
+    v = glm::vec3(0.0f);
+    if (read("rotation", v)) object.transform().setLocalEulerAngles(v);
+    v = object.transform().localScale();
+    if (read("scale", v)) {
+        if (node["scale"].size() == 2) v.z = 1.0f;
+        object.transform().setLocalScale(v);
+    }
+}
+
+void ObjectLoader::addComponents(GameObject& object, const nlohmann::json& node, const std::string& path,
+                                 std::vector<PendingFields>& pending)
+{
+    if (!node.contains("components")) return;
+    const nlohmann::json& list = node["components"];
+    if (!list.is_array()) {
+        report(path + "/components", expected("an array", list));
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = path + "/components/" + std::to_string(i);
+        const nlohmann::json& c = list[i];
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+            report(at, "a component needs a \"type\" string");
+            continue;
+        }
+        const std::string type = c["type"].get<std::string>();
+        std::unique_ptr<Component> component = ComponentRegistry::create(type);
+        if (!component) {
+            report(at + "/type", "unknown component '" + type + "'");
+            continue;
+        }
+        Component* added = object.addComponent(std::move(component));
+        pending.push_back({added, &c, at, {}, false, file_});
+    }
+}
+
+void ObjectLoader::loadFields(const std::vector<PendingFields>& pending, const std::vector<GameObject*>& roots,
+                              bool prefab)
+{
+    for (const PendingFields& p : pending) {
+        const std::vector<GameObject*>& unit = p.unitRoots.empty() ? roots : p.unitRoots;
+        const bool unitIsPrefab = p.unitRoots.empty() ? prefab : p.prefab;
+        LoadContext context{p.file, [&unit, unitIsPrefab](const std::string& path) {
+                                return findByPath(unit, path, unitIsPrefab);
+                            }};
+        Fields fields;
+        p.component->declareFields(fields);
+        const std::string type = ComponentRegistry::nameOf(*p.component);
+        for (auto it = p.node->begin(); it != p.node->end(); ++it) {
+            if (it.key() == "type") continue;
+            if (it.key() == "enabled") {
+                if (it.value().is_boolean()) p.component->enabled_ = it.value().get<bool>();
+                else report(p.file, p.path + "/enabled", expected("true or false", it.value()));
+                continue;
+            }
+            const Fields::Entry* entry = fields.find(it.key());
+            if (entry == nullptr) {
+                report(p.file, p.path + "/" + it.key(), "unknown field of " + type);
+                continue;
+            }
+            std::string error = entry->load(it.value(), context);
+            if (!error.empty()) report(p.file, p.path + "/" + it.key(), error);
+        }
+    }
+}
+
+GameObject* ObjectLoader::buildPrefab(World& world, const std::string& file, Transform* parent)
+{
+    auto node = Resources::json(file);
+    if (node == nullptr) return nullptr;
+    ObjectLoader loader(world, file);
+    return loader.buildObject(node, parent);
+}
+
+namespace {
+struct PrefabBuilderRegistration {
+    PrefabBuilderRegistration() { Resources::addBuilder(".prefab.json", &ObjectLoader::buildPrefab); }
+} prefabBuilderRegistration;
+} // namespace
+
+} // namespace engine

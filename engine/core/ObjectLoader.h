@@ -1,0 +1,54 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Builds objects from their JSON description (scene files and prefabs):
+//   {"name": "hook", "tag": "Untagged", "active": true, "position": [x, y, z], "rotation": [ex, ey, ez],
+//    "scale": [x, y, z], "prefab": "prefabs/man", "components": [{"type": "Hook", "field": value}],
+//    "children": [ ... ]}
+// A problem (unknown component or field, a value of the wrong type) is reported with the file and
+// the JSON path and skipped; the rest of the file still loads. Creation handlers are not run here.
+class ObjectLoader {
+public:
+    explicit ObjectLoader(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+
+    GameObject* buildObject(const std::shared_ptr<const nlohmann::json>& node, Transform* parent);
+    // The root objects of a scene file: {"objects": [ ... ]}.
+    std::vector<GameObject*> buildScene(const nlohmann::json& scene);
+
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    // The builder for ".prefab.json" resources.
+    static GameObject* buildPrefab(World& world, const std::string& file, Transform* parent);
+
+private:
+    struct PendingFields;
+
+    GameObject* create(const nlohmann::json& node, const std::string& path, Transform* parent,
+                       std::vector<PendingFields>& pending, int depth);
+    void applyOverrides(GameObject& object, const nlohmann::json& node, const std::string& path);
+    void addComponents(GameObject& object, const nlohmann::json& node, const std::string& path,
+                       std::vector<PendingFields>& pending);
+    void loadFields(const std::vector<PendingFields>& pending, const std::vector<GameObject*>& roots, bool prefab);
+    void report(const std::string& path, const std::string& problem);
+    void report(const std::string& file, const std::string& path, const std::string& problem);
+
+    World& world_;
+    std::string file_;
+    std::vector<std::string> errors_;
+};
+
+// Finds an object by a path of names from the roots of one file ("." is a prefab's root).
+GameObject* findByPath(const std::vector<GameObject*>& roots, const std::string& path, bool prefab);
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/core/Resources.h"
+
+#include "engine/core/Log.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace engine {
+
+namespace {
+struct State {
+    std::vector<std::string> roots{std::string(HOOKSTONE_DATA_DIR) + "/resources",
+                                   std::string(HOOKSTONE_GENERATED_DIR) + "/resources"};
+    std::string scenes = std::string(HOOKSTONE_DATA_DIR) + "/scenes";
+    std::vector<std::pair<std::string, Resources::Builder>> builders;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>> cache;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+} // namespace
+
+void Resources::setRoots(std::vector<std::string> roots) { state().roots = std::move(roots); }
+const std::vector<std::string>& Resources::roots() { return state().roots; }
+
+std::string Resources::find(const std::string& path, const std::string& extension)
+{
+    // Resource names never climb out of the content folders.
+    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return {};
+    for (const std::string& root : state().roots) {
+        std::string file = root + "/" + path + extension;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return {};
+}
+
+std::string Resources::sceneFile(const std::string& sceneName)
+{
+    return state().scenes + "/" + sceneName + ".scene.json";
+}
+
+void Resources::setScenesFolder(std::string folder) { state().scenes = std::move(folder); }
+
+void Resources::addBuilder(const std::string& extension, Builder builder)
+{
+    state().builders.emplace_back(extension, std::move(builder));
+}
+
+GameObject* Resources::build(World& world, const std::string& path, Transform* parent)
+{
+    for (const auto& [extension, builder] : state().builders) {
+        std::string file = find(path, extension);
+        if (!file.empty()) return builder(world, file, parent);
+    }
+    Log::line("resource not found: " + path);
+    return nullptr;
+}
+
+bool Resources::exists(const std::string& path)
+{
+    for (const auto& [extension, builder] : state().builders) {
+        if (!find(path, extension).empty()) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<const nlohmann::json> Resources::json(const std::string& file)
+{
+    auto& cache = state().cache;
+    if (auto it = cache.find(file); it != cache.end()) return it->second;
+    std::ifstream in(file);
+    if (!in) {
+        Log::line(file + ": cannot be read");
+        return nullptr;
+    }
+    try {
+        auto parsed = std::make_shared<const nlohmann::json>(nlohmann::json::parse(in));
+        cache[file] = parsed;
+        return parsed;
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::line(file + ": not valid JSON: " + e.what());
+        return nullptr;
+    }
+}
+
+void Resources::clearCache() { state().cache.clear(); }
+
+} // namespace engine

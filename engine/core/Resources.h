@@ -1,0 +1,42 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Named resources ("prefabs/bum", "Levels/lv1", "money/number_7") found by path under
+// the content folders, the way the game loads them by name.
+class Resources {
+public:
+    // Builds an object from one resource file; empty (with a logged reason) when it can't.
+    using Builder = std::function<GameObject*(World& world, const std::string& file, Transform* parent)>;
+
+    // Folders searched in order; by default the source data and the build's generated content.
+    static void setRoots(std::vector<std::string> roots);
+    static const std::vector<std::string>& roots();
+    // The file of a resource with this extension (".prefab.json", ".svg", ".wav"), or "" if there is none.
+    static std::string find(const std::string& path, const std::string& extension);
+    // The file of a scene: "<scenes folder>/<name>.scene.json".
+    static std::string sceneFile(const std::string& sceneName);
+    static void setScenesFolder(std::string folder);
+
+    // Object-making resource kinds by file extension, tried in registration order.
+    static void addBuilder(const std::string& extension, Builder builder);
+    static GameObject* build(World& world, const std::string& path, Transform* parent);
+    static bool exists(const std::string& path);
+
+    // A parsed JSON file, cached; null (and a log line naming the file) when missing or malformed.
+    static std::shared_ptr<const nlohmann::json> json(const std::string& file);
+    static void clearCache();
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+// Position, quaternion rotation and scale relative to a parent, with the world forms
+// computed through the parent chain.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    GameObject& gameObject() const { return owner_; }
+
+    glm::vec3 localPosition() const { return localPosition_; }
+    glm::quat localRotation() const { return localRotation_; }
+    glm::vec3 localScale() const { return localScale_; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 lossyScale() const;
+    glm::vec3 eulerAngles() const;
+    void setPosition(const glm::vec3& world);
+    void setRotation(const glm::quat& world);
+    void setEulerAngles(const glm::vec3& degrees);
+
+    // The object's own axes in world space.
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+    glm::vec3 forward() const;
+
+    void translate(const glm::vec3& delta, Space space = Space::Self);
+    void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
+    void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::mat4 localToWorld() const;
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world position, rotation and scale unless told otherwise.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    Transform* find(const std::string& childName) const;
+
+private:
+    GameObject& owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+// Euler angles in degrees, applied z, then x, then y (the usual order for 2-D games).
+glm::quat quatFromEuler(const glm::vec3& degrees);
+glm::vec3 eulerFromQuat(const glm::quat& q);
+
+glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t);
+glm::quat slerp(const glm::quat& a, const glm::quat& b, float t);
+float lerp(float a, float b, float t);
+
+} // namespace engine

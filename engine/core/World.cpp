@@ -1,0 +1,464 @@
+#include "engine/core/World.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectLoader.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+World::World() : previous_(current_) { current_ = this; }
+
+World::~World()
+{
+    for (auto& o : objects_) markDestroyed(*o);
+    for (auto& o : objects_) runDestroyHandlers(*o);
+    routines_.clear();
+    objects_.clear();
+    current_ = previous_;
+}
+
+World& World::current()
+{
+    assert(current_ != nullptr && "no world exists");
+    return *current_;
+}
+
+bool World::exists() { return current_ != nullptr; }
+
+// --- objects ---
+
+GameObject* World::createObject(const std::string& name)
+{
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    return objects_.back().get();
+}
+
+namespace {
+// Describes a live object that has no source, so that a copy can be built the same way.
+nlohmann::json describe(const GameObject& object)
+{
+    nlohmann::json node = {{"name", object.name()}, {"tag", object.tag()}, {"active", object.activeSelf()}};
+    nlohmann::json components = nlohmann::json::array();
+    for (const auto& c : object.components()) {
+        if (!c->destroyed()) components.push_back({{"type", ComponentRegistry::nameOf(*c)}});
+    }
+    node["components"] = components;
+    nlohmann::json children = nlohmann::json::array();
+    for (const Transform* child : object.transform().children()) {
+        nlohmann::json d = describe(child->gameObject());
+        const glm::vec3 p = child->localPosition();
+        const glm::vec3 s = child->localScale();
+        const glm::vec3 e = eulerFromQuat(child->localRotation());
+        d["position"] = {p.x, p.y, p.z};
+        d["scale"] = {s.x, s.y, s.z};
+        d["rotation"] = {e.x, e.y, e.z};
+        children.push_back(d);
+    }
+    node["children"] = children;
+    return node;
+}
+
+void place(GameObject& object, const glm::vec3& position, const glm::quat& rotation)
+{
+    object.transform().setPosition(position);
+    object.transform().setRotation(rotation);
+}
+} // namespace
+
+GameObject* World::instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent)
+{
+    auto source = original.source() ? original.source() : std::make_shared<const nlohmann::json>(describe(original));
+    ObjectLoader loader(*this, original.sourceFile().empty() ? original.name() : original.sourceFile());
+    GameObject* copy = loader.buildObject(source, parent);
+    if (copy == nullptr) return nullptr;
+    copy->setName(original.name() + "(Clone)");
+    copy->setTag(original.tag());
+    copy->transform().setLocalScale(original.transform().localScale());
+    place(*copy, position, rotation);
+    awaken(*copy);
+    return copy;
+}
+
+GameObject* World::instantiate(const std::string& resource, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent)
+{
+    GameObject* object = Resources::build(*this, resource, parent);
+    if (object == nullptr) return nullptr;
+    // Named after the resource's own object, as a template's copies are.
+    object->setName(object->name() + "(Clone)");
+    place(*object, position, rotation);
+    awaken(*object);
+    return object;
+}
+
+void World::markDestroyed(GameObject& object)
+{
+    object.destroyed_ = true;
+    for (auto& c : object.components_) c->destroyed_ = true;
+    for (Transform* child : object.transform().children()) markDestroyed(child->gameObject());
+}
+
+void World::destroy(GameObject* object, double delay)
+{
+    if (object == nullptr || object->destroyed_) return;
+    if (delay > 0.0) {
+        delayedDestroys_.emplace_back(object, Time::time() + delay);
+        return;
+    }
+    markDestroyed(*object);
+    destroyQueue_.emplace_back(object);
+}
+
+void World::destroy(Component* component)
+{
+    if (component == nullptr || component->destroyed_) return;
+    component->destroyed_ = true;
+    componentDestroyQueue_.emplace_back(component);
+}
+
+void World::dontDestroyOnLoad(GameObject* object)
+{
+    if (object == nullptr) return;
+    // Only whole hierarchies survive: mark the root.
+    Transform* root = &object->transform();
+    while (root->parent() != nullptr) root = root->parent();
+    root->gameObject().persistent_ = true;
+}
+
+void World::awaken(GameObject& root)
+{
+    if (!root.activeInHierarchy()) return;
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->active_) continue;
+        order.push_back(o);
+        const auto& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
+    for (GameObject* o : order) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_ || c->destroyed_) continue;
+            c->awoken_ = true;
+            c->Awake();
+            if (c->enabled_ && !c->destroyed_ && o->activeInHierarchy()) c->OnEnable();
+        }
+    }
+}
+
+void World::deactivate(GameObject& object)
+{
+    for (auto& c : object.components_) {
+        if (!c->awoken_) continue;
+        stopRoutines(*c);
+        if (c->enabled_) c->OnDisable();
+    }
+    for (Transform* child : object.transform().children()) {
+        if (child->gameObject().active_) deactivate(child->gameObject());
+    }
+}
+
+void World::setActive(GameObject& object, bool active)
+{
+    if (object.active_ == active) return;
+    const bool wasActive = object.activeInHierarchy();
+    object.active_ = active;
+    if (active && object.activeInHierarchy()) {
+        // Components created earlier only get their enable handler; new ones get both.
+        std::vector<GameObject*> stack{&object};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->active_) continue;
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                Component* c = o->components_[i].get();
+                if (c->destroyed_) continue;
+                if (!c->awoken_) {
+                    c->awoken_ = true;
+                    c->Awake();
+                }
+                if (c->enabled_ && o->activeInHierarchy()) c->OnEnable();
+            }
+            for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+        }
+    } else if (!active && wasActive) {
+        object.active_ = true;
+        deactivate(object);
+        object.active_ = false;
+    }
+}
+
+// --- queries ---
+
+GameObject* World::find(const std::string& name) const
+{
+    for (const auto& o : objects_) {
+        if (o->name_ == name && !o->destroyed_ && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* World::findWithTag(const std::string& tag) const
+{
+    for (const auto& o : objects_) {
+        if (o->tag_ == tag && !o->destroyed_ && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findGameObjectsWithTag(const std::string& tag) const
+{
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_) {
+        if (o->tag_ == tag && !o->destroyed_ && o->activeInHierarchy()) found.push_back(o.get());
+    }
+    return found;
+}
+
+int World::countWithTag(const std::string& tag) const
+{
+    return static_cast<int>(findGameObjectsWithTag(tag).size());
+}
+
+std::vector<GameObject*> World::activeObjects() const
+{
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy()) found.push_back(o.get());
+    }
+    return found;
+}
+
+// --- scenes ---
+
+void World::loadScene(const std::string& name) { pendingScene_ = name; }
+
+void World::clearScene()
+{
+    for (auto& o : objects_) {
+        if (o->transform().parent() == nullptr && !o->persistent_ && !o->destroyed_) {
+            markDestroyed(*o);
+            destroyQueue_.emplace_back(o.get());
+        }
+    }
+    destroyPending();
+}
+
+void World::loadSceneNow(const std::string& sceneName)
+{
+    const std::string name = sceneName; // may be pendingScene_ itself
+    pendingScene_.clear();
+    clearScene();
+    sceneName_ = name;
+    const std::string file = Resources::sceneFile(name);
+    auto scene = Resources::json(file);
+    if (scene == nullptr) {
+        Log::line("scene '" + name + "' could not be loaded");
+        return;
+    }
+    ObjectLoader loader(*this, file);
+    std::vector<GameObject*> roots = loader.buildScene(*scene);
+    for (GameObject* root : roots) awaken(*root);
+}
+
+// --- frame ---
+
+void World::step(double dt)
+{
+    Time::beginFrame(dt);
+    if (hooks_.physics) hooks_.physics(Time::deltaTime());
+    startPending();
+    updateAll();
+    resumeRoutines();
+    destroyPending();
+    if (!pendingScene_.empty()) loadSceneNow(pendingScene_);
+    drawGui();
+    if (hooks_.render) hooks_.render();
+}
+
+void World::startPending()
+{
+    // Objects made by a Start handler are started in the same pass.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyed_ || !o->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyed_) {
+                c->started_ = true;
+                c->Start();
+            }
+        }
+    }
+}
+
+void World::updateAll()
+{
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyed_ || !o->activeInHierarchy()) continue;
+        const std::size_t components = o->components_.size();
+        for (std::size_t k = 0; k < components; ++k) {
+            Component* c = o->components_[k].get();
+            if (c->started_ && c->enabled_ && !c->destroyed_ && o->activeInHierarchy()) c->Update();
+        }
+    }
+}
+
+void World::drawGui()
+{
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyed_ || !o->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->started_ && c->enabled_ && !c->destroyed_) c->OnGUI();
+        }
+    }
+}
+
+void World::applicationPause(bool paused)
+{
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyed_ || !o->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->awoken_ && c->enabled_ && !c->destroyed_) c->OnApplicationPause(paused);
+        }
+    }
+}
+
+namespace {
+void collect(const GameObject& object, std::unordered_set<const GameObject*>& into)
+{
+    into.insert(&object);
+    for (const Transform* child : object.transform().children()) collect(child->gameObject(), into);
+}
+} // namespace
+
+void World::runDestroyHandlers(GameObject& object)
+{
+    for (std::size_t k = 0; k < object.components_.size(); ++k) {
+        Component* c = object.components_[k].get();
+        stopRoutines(*c);
+        if (c->awoken_) c->OnDestroy();
+    }
+    for (Transform* child : object.transform().children()) runDestroyHandlers(child->gameObject());
+}
+
+void World::destroyPending()
+{
+    for (std::size_t i = 0; i < delayedDestroys_.size();) {
+        auto& [object, at] = delayedDestroys_[i];
+        if (!object || Time::time() + 1e-9 >= at) {
+            if (object) destroy(object.get());
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    // Destroy handlers may destroy more: go on until nothing is left to do.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(componentDestroyQueue_);
+        for (const Ref<Component>& ref : components) {
+            Component* c = ref.get();
+            if (c == nullptr) continue;
+            stopRoutines(*c);
+            if (c->awoken_) c->OnDestroy();
+        }
+        for (const Ref<Component>& ref : components) {
+            Component* c = ref.get();
+            if (c == nullptr || c->owner_->destroyed_) continue;
+            auto& list = c->owner_->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+        }
+
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(destroyQueue_);
+        std::unordered_set<const GameObject*> doomed;
+        for (const Ref<GameObject>& ref : objects) {
+            if (ref) collect(*ref, doomed);
+        }
+        for (const Ref<GameObject>& ref : objects) {
+            if (ref) runDestroyHandlers(*ref);
+        }
+        for (const Ref<GameObject>& ref : objects) {
+            GameObject* o = ref.get();
+            if (o == nullptr) continue;
+            Transform* parent = o->transform().parent();
+            if (parent != nullptr && !doomed.count(&parent->gameObject())) o->transform().setParent(nullptr, false);
+        }
+        // Objects destroyed by the handlers above wait for the next round of this loop.
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [&doomed](const auto& o) { return doomed.count(o.get()) > 0; }),
+                       objects_.end());
+    }
+}
+
+// --- timed routines ---
+
+RoutineHandle World::startRoutine(Component& owner, Routine routine)
+{
+    auto state = std::make_shared<RoutineState>();
+    state->owner = &owner;
+    Routine::Handle h = routine.release();
+    h.promise().state = state.get();
+    state->stack.push_back(h);
+    routines_.push_back(state);
+    state->run();
+    return state;
+}
+
+void World::stopRoutine(const RoutineHandle& handle)
+{
+    if (auto state = handle.lock()) state->stopped = true;
+}
+
+void World::stopRoutines(const Component& owner)
+{
+    for (auto& state : routines_) {
+        if (state->owner == &owner) state->stopped = true;
+    }
+}
+
+std::size_t World::runningRoutines() const
+{
+    std::size_t n = 0;
+    for (const auto& state : routines_) n += (!state->stopped && !state->finished()) ? 1 : 0;
+    return n;
+}
+
+void World::resumeRoutines()
+{
+    beginRoutinePhase();
+    // Routines started during this phase wait for their own time.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineState> state = routines_[i];
+        if (state->stopped || state->finished()) continue;
+        Component* owner = state->owner;
+        if (owner->destroyed_ || !owner->owner_->activeInHierarchy()) continue;
+        state->step();
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const auto& s) { return !s->running && (s->stopped || s->finished()); }),
+                    routines_.end());
+}
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The hooks the platform layers plug into the frame.
+struct FrameHooks {
+    std::function<void(float dt)> physics;
+    std::function<void()> render;
+};
+
+// Every object of the running game and the frame loop that drives them. One world is
+// current at a time; game code reaches it through World::current() or its components.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static bool exists();
+
+    // --- objects ---
+    GameObject* createObject(const std::string& name);
+    // A copy of an existing object, named after it followed by "(Clone)".
+    GameObject* instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    // An object made from a named resource (a prefab or a level layout); empty if it can't be loaded.
+    GameObject* instantiate(const std::string& resource, const glm::vec3& position,
+                            const glm::quat& rotation = glm::quat(1, 0, 0, 0), Transform* parent = nullptr);
+    // Destroys at the end of the frame, or after `delay` seconds of game time.
+    void destroy(GameObject* object, double delay = 0.0);
+    void destroy(Component* component);
+    void dontDestroyOnLoad(GameObject* object);
+    void setActive(GameObject& object, bool active);
+    // Runs the creation handlers of a newly built hierarchy.
+    void awaken(GameObject& root);
+
+    // --- queries: active objects only, in creation order ---
+    GameObject* find(const std::string& name) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag) const;
+    int countWithTag(const std::string& tag) const;
+    std::vector<GameObject*> activeObjects() const;
+    template <class T>
+    T* findObjectOfType() const;
+    template <class T>
+    std::vector<T*> findObjectsOfType() const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // --- scenes ---
+    // Loads at the end of the current frame, as the game's scene changes do.
+    void loadScene(const std::string& name);
+    void loadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    bool sceneIsLoaded(const std::string& name) const { return sceneName_ == name; }
+
+    // --- frame ---
+    void step(double dt);
+    FrameHooks& hooks() { return hooks_; }
+    void applicationPause(bool paused);
+    // Immediate-mode drawing of every active component; the frame calls it after destruction.
+    void drawGui();
+
+    // --- timed routines ---
+    RoutineHandle startRoutine(Component& owner, Routine routine);
+    void stopRoutine(const RoutineHandle& handle);
+    void stopRoutines(const Component& owner);
+    std::size_t runningRoutines() const;
+
+private:
+    void startPending();
+    void updateAll();
+    void resumeRoutines();
+    void destroyPending();
+    void markDestroyed(GameObject& object);
+    void runDestroyHandlers(GameObject& object);
+    void deactivate(GameObject& object);
+    void clearScene();
+
+    static World* current_;
+    World* previous_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    FrameHooks hooks_;
+};
+
+template <class T>
+T* World::findObjectOfType() const
+{
+    for (const auto& o : objects_) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (T* t = o->getComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findObjectsOfType() const
+{
+    std::vector<T*> found;
+    for (const auto& o : objects_) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (T* t : o->getComponents<T>()) found.push_back(t);
+    }
+    return found;
+}
+
+} // namespace engine

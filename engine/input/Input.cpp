@@ -1,0 +1,35 @@
+#include "engine/input/Input.h"
+
+namespace engine {
+
+Input::State& Input::state()
+{
+    static State s;
+    return s;
+}
+
+void Input::press(const glm::vec2& world)
+{
+    State& s = state();
+    s.world = world;
+    s.down = true;
+    s.held = true;
+}
+
+void Input::release()
+{
+    State& s = state();
+    if (!s.held) return;
+    s.held = false;
+    s.up = true;
+}
+
+void Input::endFrame()
+{
+    State& s = state();
+    s.down = false;
+    s.up = false;
+    s.back = false;
+}
+
+} // namespace engine

@@ -1,0 +1,401 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+
+const char* const kFileName = "prefs.sqlite";
+const char* const kAppFolder = "hookstone";
+// Another copy of the game holding the file gets this long to let go before a save fails.
+const int kBusyTimeoutMs = 2000;
+const PrefType kAllTypes[] = {PrefType::Int, PrefType::Float, PrefType::String};
+
+const char* const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT NOT NULL, type TEXT NOT NULL, value,"
+    " PRIMARY KEY (key, type)) WITHOUT ROWID";
+
+// A prepared statement that finalizes itself; a failed prepare reports its error from step().
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int step() { return rc_ == SQLITE_OK ? sqlite3_step(stmt_) : rc_; }
+
+    // Steps a statement that returns no rows and makes it ready for the next bindings.
+    int run()
+    {
+        const int rc = step();
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    void bind(int index, int value) { sqlite3_bind_int(stmt_, index, value); }
+    void bind(int index, float value) { sqlite3_bind_double(stmt_, index, value); }
+    void bind(int index, const std::string& value)
+    {
+        sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    }
+
+    int integer(int column) const { return sqlite3_column_int(stmt_, column); }
+    double real(int column) const { return sqlite3_column_double(stmt_, column); }
+    std::string text(int column) const
+    {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return bytes == nullptr ? std::string() : std::string(bytes, sqlite3_column_bytes(stmt_, column));
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+const char* typeName(PrefType type)
+{
+    switch (type) {
+    case PrefType::Int: return "int";
+    case PrefType::Float: return "float";
+    case PrefType::String: return "string";
+    }
+    return "";
+}
+
+std::optional<PrefType> typeFromName(const std::string& name)
+{
+    for (PrefType type : kAllTypes) {
+        if (name == typeName(type)) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
+// Errors that mean the file itself is bad, as opposed to out of reach.
+bool isCorruption(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+int checkIntegrity(sqlite3* db, std::string& problem)
+{
+    Statement check(db, "PRAGMA integrity_check(1)");
+    const int rc = check.step();
+    if (rc != SQLITE_ROW) {
+        return rc;
+    }
+    const std::string result = check.text(0);
+    if (result == "ok") {
+        return SQLITE_OK;
+    }
+    problem = "integrity check failed: " + result;
+    return SQLITE_CORRUPT;
+}
+
+std::string timestamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames a damaged file, and the journal files SQLite keeps beside it (a stale log would
+// otherwise be replayed into the new store). Returns the new name, empty when it failed.
+std::string moveAside(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const std::string base = path + ".corrupt-" + timestamp();
+    std::string target = base;
+    std::error_code error;
+    for (int n = 2; fs::exists(target, error); ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    fs::rename(path, target, error);
+    if (error) {
+        return {};
+    }
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        (void)companion;
+    }
+    return target;
+}
+
+// The float's shortest text, so 0.3f dumps as 0.3 rather than 0.30000001192092896.
+nlohmann::json floatJson(float value)
+{
+    if (!std::isfinite(value)) {
+        return nullptr;
+    }
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shortest = value;
+    std::from_chars(text, end, shortest);
+    return shortest;
+}
+
+nlohmann::json valueJson(const PreferenceStore::Value& value)
+{
+    if (const float* f = std::get_if<float>(&value)) {
+        return floatJson(*f);
+    }
+    if (const int* i = std::get_if<int>(&value)) {
+        return *i;
+    }
+    return std::get<std::string>(value);
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(const std::string& path) : path_(path)
+{
+    if (!path_.empty()) {
+        open();
+    }
+}
+
+PreferenceStore::~PreferenceStore()
+{
+    save();
+    closeFile();
+}
+
+void PreferenceStore::setInt(const std::string& key, int value) { set(key, value); }
+void PreferenceStore::setFloat(const std::string& key, float value) { set(key, value); }
+void PreferenceStore::setString(const std::string& key, const std::string& value) { set(key, value); }
+
+int PreferenceStore::getInt(const std::string& key, int fallback) const
+{
+    const Value* value = find(key, PrefType::Int);
+    return value != nullptr ? std::get<int>(*value) : fallback;
+}
+
+float PreferenceStore::getFloat(const std::string& key, float fallback) const
+{
+    const Value* value = find(key, PrefType::Float);
+    return value != nullptr ? std::get<float>(*value) : fallback;
+}
+
+std::string PreferenceStore::getString(const std::string& key, const std::string& fallback) const
+{
+    const Value* value = find(key, PrefType::String);
+    return value != nullptr ? std::get<std::string>(*value) : fallback;
+}
+
+bool PreferenceStore::hasKey(const std::string& key) const
+{
+    for (PrefType type : kAllTypes) {
+        if (hasKey(key, type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PreferenceStore::hasKey(const std::string& key, PrefType type) const { return find(key, type) != nullptr; }
+
+void PreferenceStore::deleteKey(const std::string& key)
+{
+    for (PrefType type : kAllTypes) {
+        const Slot slot{key, type};
+        if (values_.erase(slot) > 0 && db_ != nullptr) {
+            pending_[slot] = std::nullopt;
+        }
+    }
+}
+
+bool PreferenceStore::save()
+{
+    if (pending_.empty()) {
+        return true;
+    }
+    const std::string error = writePending();
+    if (!error.empty()) {
+        Log::line("Preferences: could not save to " + path_ + " (" + error + "); will retry at the next save");
+        return false;
+    }
+    pending_.clear();
+    return true;
+}
+
+nlohmann::json PreferenceStore::dump() const
+{
+    nlohmann::json entries = nlohmann::json::array();
+    for (const auto& [slot, value] : values_) {
+        entries.push_back({{"key", slot.first}, {"type", typeName(slot.second)}, {"value", valueJson(value)}});
+    }
+    return entries;
+}
+
+std::string PreferenceStore::defaultPath()
+{
+    char* folder = SDL_GetPrefPath("", kAppFolder);
+    if (folder == nullptr) {
+        Log::line(std::string("Preferences: no per-user data folder (") + SDL_GetError() + ")");
+        return {};
+    }
+    std::string path = std::string(folder) + kFileName;
+    SDL_free(folder);
+    return path;
+}
+
+std::string PreferenceStore::pathInDirectory(const std::string& directory)
+{
+    return (std::filesystem::path(directory) / kFileName).string();
+}
+
+void PreferenceStore::open()
+{
+    std::string problem;
+    OpenResult result = tryOpen(problem);
+    if (result == OpenResult::Corrupt) {
+        const std::string movedTo = moveAside(path_);
+        if (movedTo.empty()) {
+            Log::line("Preferences: " + path_ + " is damaged (" + problem +
+                      ") and could not be moved aside; progress is kept in memory only");
+            return;
+        }
+        Log::line("Preferences: " + path_ + " is damaged (" + problem + "); moved it to " + movedTo +
+                  " and started an empty store");
+        result = tryOpen(problem);
+    }
+    if (result != OpenResult::Opened) {
+        Log::line("Preferences: cannot use " + path_ + " (" + problem + "); progress is kept in memory only");
+    }
+}
+
+PreferenceStore::OpenResult PreferenceStore::tryOpen(std::string& problem)
+{
+    std::error_code ignored; // a folder that cannot be made shows up as a failed open
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    problem.clear();
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = prepareFile(problem);
+    }
+    if (rc == SQLITE_OK) {
+        return OpenResult::Opened;
+    }
+    if (problem.empty()) {
+        problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    }
+    if (db_ != nullptr) {
+        // Leave a bad file as it was found: closing would otherwise fold its log into it.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    closeFile();
+    values_.clear();
+    return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unusable;
+}
+
+int PreferenceStore::prepareFile(std::string& problem)
+{
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        problem = "the file is read-only";
+        return SQLITE_READONLY;
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Checked first, so that a bad file is not changed before it is moved aside.
+    int rc = checkIntegrity(db_, problem);
+    if (rc == SQLITE_OK) {
+        rc = exec(db_, "PRAGMA journal_mode=WAL");
+    }
+    if (rc == SQLITE_OK) {
+        rc = exec(db_, "PRAGMA synchronous=FULL");
+    }
+    if (rc == SQLITE_OK) {
+        rc = exec(db_, kCreateTable);
+    }
+    if (rc == SQLITE_OK) {
+        rc = loadValues();
+    }
+    return rc;
+}
+
+int PreferenceStore::loadValues()
+{
+    Statement select(db_, "SELECT key, type, value FROM prefs");
+    int rc = SQLITE_OK;
+    while ((rc = select.step()) == SQLITE_ROW) {
+        const std::string key = select.text(0);
+        const std::optional<PrefType> type = typeFromName(select.text(1));
+        if (!type) {
+            Log::line("Preferences: skipped " + key + " in " + path_ + " (unknown type " + select.text(1) + ")");
+            continue;
+        }
+        switch (*type) {
+        case PrefType::Int: values_[{key, *type}] = select.integer(2); break;
+        case PrefType::Float: values_[{key, *type}] = static_cast<float>(select.real(2)); break;
+        case PrefType::String: values_[{key, *type}] = select.text(2); break;
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Writes every pending change in one transaction; returns the error, empty on success.
+std::string PreferenceStore::writePending()
+{
+    int rc = exec(db_, "BEGIN IMMEDIATE");
+    Statement upsert(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+    Statement remove(db_, "DELETE FROM prefs WHERE key = ?1 AND type = ?2");
+    for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) {
+        const auto& [slot, change] = *it;
+        Statement& statement = change ? upsert : remove;
+        statement.bind(1, slot.first);
+        statement.bind(2, std::string(typeName(slot.second)));
+        if (change) {
+            std::visit([&statement](const auto& value) { statement.bind(3, value); }, *change);
+        }
+        rc = statement.run();
+    }
+    if (rc == SQLITE_OK) {
+        rc = exec(db_, "COMMIT");
+    }
+    if (rc == SQLITE_OK) {
+        return {};
+    }
+    std::string error = sqlite3_errmsg(db_);
+    exec(db_, "ROLLBACK");
+    return error;
+}
+
+void PreferenceStore::closeFile()
+{
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void PreferenceStore::set(const std::string& key, Value value)
+{
+    const Slot slot{key, static_cast<PrefType>(value.index())};
+    if (db_ != nullptr) {
+        pending_[slot] = value;
+    }
+    values_[slot] = std::move(value);
+}
+
+const PreferenceStore::Value* PreferenceStore::find(const std::string& key, PrefType type) const
+{
+    const auto it = values_.find(Slot{key, type});
+    return it != values_.end() ? &it->second : nullptr;
+}
+
+} // namespace engine

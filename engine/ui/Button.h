@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+
+#include <string>
+
+namespace engine {
+
+// A button bound by name to an action of a component on its target object
+// (its own object when no target is given).
+class Button : public Component {
+public:
+    Ref<GameObject> target;
+    std::string action;
+    bool interactable = true;
+
+    void declareFields(Fields& fields) override;
+
+    // Runs the bound action; false when it can't (not interactable, nothing bound by that name).
+    bool press();
+    GameObject& targetObject() const;
+};
+
+} // namespace engine

@@ -1,0 +1,206 @@
+#include "tests/engine/TestComponents.h"
+#include "tests/support/WorldFixture.h"
+
+#include "engine/core/ObjectLoader.h"
+
+#include <gmock/gmock.h>
+
+using engine::GameObject;
+using engine::Ref;
+using testing::ElementsAre;
+
+namespace {
+
+class WorldTest : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        Journal::lines().clear();
+        TestKeeper::first = nullptr;
+    }
+
+    TestRecorder* recorder(const std::string& label)
+    {
+        GameObject* o = world->createObject(label);
+        auto* r = o->addComponent<TestRecorder>();
+        r->label = label;
+        world->awaken(*o);
+        return r;
+    }
+};
+
+TEST_F(WorldTest, FrameRunsItsPhasesInOrder)
+{
+    world->hooks().physics = [](float) { Journal::add("physics"); };
+    world->hooks().render = [] { Journal::add("render"); };
+    TestRecorder* a = recorder("a");
+    a->StartCoroutine([]() -> engine::Routine {
+        co_await engine::NextFrame();
+        Journal::add("routine");
+    }());
+    a->destroyInUpdate = true;
+    Journal::lines().clear();
+
+    frames(2);
+
+    EXPECT_THAT(Journal::lines(), ElementsAre("physics", "a.Start", "a.Update", "a.OnDestroy", "render", "physics", "render"));
+}
+
+TEST_F(WorldTest, RoutinesResumeAfterUpdatesAndBeforeDestruction)
+{
+    TestRecorder* a = recorder("a");
+    frames(1);
+    a->StartCoroutine([]() -> engine::Routine {
+        co_await engine::NextFrame();
+        Journal::add("routine");
+    }());
+    Journal::lines().clear();
+    frames(1);
+    EXPECT_THAT(Journal::lines(), ElementsAre("a.Update", "routine", "a.OnGUI"));
+}
+
+TEST_F(WorldTest, ClonesAreNamedAfterTheirOriginal)
+{
+    GameObject* box = world->instantiate("test/box", {1, 2, 0});
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->name(), "box(Clone)");
+    EXPECT_EQ(box->tag(), "crate");
+    EXPECT_EQ(box->transform().position(), glm::vec3(1, 2, 0));
+    // Children keep their names and their place under the root.
+    ASSERT_EQ(box->transform().children().size(), 1u);
+    EXPECT_EQ(box->transform().children()[0]->gameObject().name(), "lid");
+    EXPECT_NEAR(box->transform().children()[0]->position().y, 2.5f, 1e-5f);
+
+    GameObject* copy = world->instantiate(*box, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(copy->name(), "box(Clone)(Clone)");
+    auto* fields = copy->getComponent<TestRecorder>();
+    EXPECT_EQ(fields->speed, 2.5f);
+    EXPECT_EQ(fields->count, 3);
+    // "." names the prefab's own root.
+    EXPECT_EQ(copy->transform().children()[0]->gameObject().getComponent<TestRecorder>()->other.get(), copy);
+}
+
+TEST_F(WorldTest, NestedPrefabsTakeTheirOverrides)
+{
+    GameObject* holder = world->instantiate("test/holder", {0, 0, 0});
+    ASSERT_NE(holder, nullptr);
+    GameObject& inner = holder->transform().children().at(0)->gameObject();
+    EXPECT_EQ(inner.name(), "inner");
+    EXPECT_EQ(inner.tag(), "crate");
+    EXPECT_EQ(inner.transform().localPosition(), glm::vec3(1, 0, 0));
+    EXPECT_EQ(inner.getComponent<TestRecorder>()->label, "box");
+}
+
+TEST_F(WorldTest, DestructionWaitsForTheEndOfTheFrame)
+{
+    GameObject* box = world->instantiate("test/box", {0, 0, 0});
+    Ref<GameObject> ref(box);
+    Ref<GameObject> lid(&box->transform().children()[0]->gameObject());
+    world->destroy(box);
+
+    EXPECT_TRUE(ref) << "still there until the frame ends";
+    EXPECT_EQ(world->find("box(Clone)"), nullptr);
+    EXPECT_EQ(world->countWithTag("crate"), 0);
+    frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(lid) << "children go with their parent";
+    EXPECT_EQ(std::count(Journal::lines().begin(), Journal::lines().end(), "box.OnDestroy"), 1);
+    EXPECT_EQ(std::count(Journal::lines().begin(), Journal::lines().end(), "lid.OnDestroy"), 1);
+}
+
+TEST_F(WorldTest, DelayedDestructionUsesGameTime)
+{
+    TestRecorder* a = recorder("a");
+    Ref<GameObject> ref(&a->gameObject());
+    world->destroy(&a->gameObject(), 0.5);
+    engine::Time::setTimeScale(0.5f);
+    frames(59);
+    EXPECT_TRUE(ref);
+    frames(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(WorldTest, FindSeesActiveObjectsOnly)
+{
+    recorder("visible")->gameObject().setTag("t");
+    TestRecorder* hidden = recorder("hidden");
+    hidden->gameObject().setTag("t");
+    hidden->gameObject().setActive(false);
+    EXPECT_NE(world->find("visible"), nullptr);
+    EXPECT_EQ(world->find("hidden"), nullptr);
+    EXPECT_EQ(world->countWithTag("t"), 1);
+    EXPECT_EQ(world->findObjectsOfType<TestRecorder>().size(), 1u);
+    hidden->gameObject().setActive(true);
+    EXPECT_EQ(world->countWithTag("t"), 2);
+}
+
+TEST_F(WorldTest, InactiveObjectsAreCreatedWhenFirstActivated)
+{
+    world->loadSceneNow("First");
+    EXPECT_TRUE(std::find(Journal::lines().begin(), Journal::lines().end(), "sleeper.Awake") == Journal::lines().end());
+    GameObject* sleeper = nullptr;
+    for (const auto& o : world->objects())
+        if (o->name() == "sleeper") sleeper = o.get();
+    ASSERT_NE(sleeper, nullptr);
+    sleeper->setActive(true);
+    EXPECT_THAT(std::vector<std::string>(Journal::lines().end() - 2, Journal::lines().end()),
+                ElementsAre("sleeper.Awake", "sleeper.OnEnable"));
+}
+
+TEST_F(WorldTest, SceneLoadKeepsPersistentObjectsAndDropsDuplicates)
+{
+    world->loadSceneNow("First");
+    Ref<GameObject> keeper(world->find("keeper"));
+    Ref<GameObject> local(world->find("local"));
+    EXPECT_EQ(local->getComponent<TestRecorder>()->other.get(), keeper.get());
+
+    world->loadScene("Second");
+    EXPECT_EQ(world->sceneName(), "First") << "a scene change waits for the end of the frame";
+    frames(1);
+    EXPECT_EQ(world->sceneName(), "Second");
+    EXPECT_TRUE(world->sceneIsLoaded("Second"));
+    EXPECT_TRUE(keeper);
+    EXPECT_FALSE(local);
+    EXPECT_NE(world->find("fresh"), nullptr);
+    frames(1);
+    int keepers = 0;
+    for (GameObject* o : world->activeObjects()) keepers += o->name() == "keeper";
+    EXPECT_EQ(keepers, 1);
+    EXPECT_EQ(world->find("keeper"), keeper.get());
+}
+
+TEST_F(WorldTest, BadDataIsReportedWithFileAndPathAndSkipped)
+{
+    GameObject* broken = world->instantiate("test/broken", {0, 0, 0});
+    ASSERT_NE(broken, nullptr);
+    std::vector<std::string> lines = engine::Log::takeRecent();
+    auto has = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("broken.prefab.json: /components/0/type: unknown component 'NoSuchThing'"));
+    EXPECT_TRUE(has("broken.prefab.json: /components/1/speeed: unknown field of TestRecorder"));
+    EXPECT_TRUE(has("broken.prefab.json: /components/1/count: expected a whole number"));
+    EXPECT_EQ(broken->getComponent<TestRecorder>()->label, "still here");
+
+    EXPECT_EQ(world->instantiate("test/malformed", {0, 0, 0}), nullptr);
+    EXPECT_TRUE(logged("malformed.prefab.json: not valid JSON"));
+    EXPECT_EQ(world->instantiate("test/none", {0, 0, 0}), nullptr);
+    EXPECT_TRUE(logged("resource not found: test/none"));
+}
+
+TEST_F(WorldTest, ResourceNamesStayInsideTheContentFolders)
+{
+    EXPECT_EQ(engine::Resources::find("../resources/test/box", ".prefab.json"), "");
+    EXPECT_EQ(engine::Resources::find("/etc/passwd", ""), "");
+}
+
+TEST_F(WorldTest, ComponentAddedToALiveObjectIsCreatedAtOnce)
+{
+    TestRecorder* a = recorder("a");
+    auto* b = a->gameObject().addComponent<TestRecorder>();
+    EXPECT_EQ(Journal::lines().back(), ".OnEnable");
+    (void)b;
+}
+
+} // namespace
