@@ -32,8 +32,8 @@ const std::array<std::int64_t, 81> GameConfig::listTarget = {
 };
 
 const std::array<ItemType, 9> GameConfig::Listitem = {
-    ItemType::bomb,      ItemType::clock,  ItemType::diamond, ItemType::luckyflower, ItemType::snowmagic,
-    ItemType::magnet,    ItemType::spinack, ItemType::stone,  ItemType::superclaw,
+    ItemType::bomb,   ItemType::clock,   ItemType::diamond, ItemType::luckyflower, ItemType::snowmagic,
+    ItemType::magnet, ItemType::spinack, ItemType::stone,   ItemType::superclaw,
 };
 
 const std::map<ItemType, std::string> GameConfig::ListNameItems = {

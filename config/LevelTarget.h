@@ -7,5 +7,6 @@
 class LevelTarget {
 public:
     // Sets Player::scoreTargetEndless to the target of `level` (counted from 1) and returns it.
+    // The first endless target is committed at once; later ones go with the next commit.
     static std::int64_t Select(int level);
 };

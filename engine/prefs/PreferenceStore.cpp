@@ -118,8 +118,8 @@ std::string timestamp()
     return text;
 }
 
-// Renames a damaged file, and the journal files SQLite keeps beside it (a stale log would
-// otherwise be replayed into the new store). Returns the new name, empty when it failed.
+// Renames a damaged file together with the journal files SQLite keeps beside it, which may
+// hold its latest commits. Returns the new name, empty when it could not be renamed.
 std::string moveAside(const std::string& path)
 {
     namespace fs = std::filesystem;
@@ -134,7 +134,7 @@ std::string moveAside(const std::string& path)
         return {};
     }
     for (const char* companion : {"-wal", "-shm", "-journal"}) {
-        (void)companion;
+        fs::rename(path + companion, target + companion, error); // usually absent
     }
     return target;
 }

@@ -31,9 +31,10 @@ public:
     using Value = std::variant<int, float, std::string>;
 
     // Opens or creates the store at `path`; an empty path gives a store kept only in memory.
-    // A file that is not a sound store is moved aside to "<path>.corrupt-YYYYMMDD-HHMMSS"
-    // and an empty store takes its place; a file that cannot be opened for writing is left
-    // alone and the values are kept in memory. Both are reported in the log.
+    // A damaged file (not SQLite, truncated, failing its integrity check) is moved aside to
+    // "<path>.corrupt-YYYYMMDD-HHMMSS" and an empty store takes its place; any other file
+    // that cannot be used (read-only, out of reach) is left alone and the values are kept
+    // in memory. Both are reported in the log.
     explicit PreferenceStore(const std::string& path);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Where a draw's coordinates live.
+enum class DrawSpace {
+    World,  // world units, through the camera
+    Canvas, // interface units of the 800 x 480 reference, origin at the screen's centre, y up;
+            // scaled uniformly by the screen's height, so wider screens show more width
+    Gui,    // immediate-mode units: 800 x 480, origin top-left, y down, stretched to the screen
+};
+
+struct ClipRect {
+    bool enabled = false;
+    glm::vec2 min{0.0f}; // in the draw's own space
+    glm::vec2 max{0.0f};
+};
+
+// One picture: an SVG sprite by resource path, drawn centred on `center`.
+struct SpriteDraw {
+    std::string sprite;
+    DrawSpace space = DrawSpace::World;
+    glm::vec2 center{0.0f};
+    glm::vec2 size{1.0f};     // in the space's units; negative x mirrors
+    float rotationDegrees = 0.0f; // counter-clockwise in World and Canvas
+    glm::vec4 color{1.0f};    // multiplied; alpha is opacity
+    int layer = 0;            // sorting layer index (higher is drawn later)
+    int order = 0;            // order within the layer
+    ClipRect clip;
+};
+
+struct LineDraw {
+    DrawSpace space = DrawSpace::World;
+    glm::vec2 from{0.0f};
+    glm::vec2 to{0.0f};
+    float width = 0.02f;
+    glm::vec4 color{1.0f};
+    int layer = 0;
+    int order = 0;
+};
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// Text in DejaVu Sans (bold when asked), laid out inside `box` (min corner and size, in the space's units).
+struct TextDraw {
+    std::string text;
+    DrawSpace space = DrawSpace::Canvas;
+    glm::vec2 boxMin{0.0f};
+    glm::vec2 boxSize{0.0f};
+    float fontSize = 20.0f; // in the space's units
+    bool bold = false;
+    TextAlign align = TextAlign::MiddleCenter;
+    glm::vec4 color{1.0f};
+    int layer = 0;
+    int order = 0;
+    ClipRect clip;
+};
+
+// What one frame draws. Components add to it while the frame is drawn; the window's
+// renderer sorts and draws it, headless drops it (tests may read it first).
+class DrawQueue {
+public:
+    static void add(const SpriteDraw& d) { state().sprites.push_back(d); }
+    static void add(const LineDraw& d) { state().lines.push_back(d); }
+    static void add(const TextDraw& d) { state().texts.push_back(d); }
+
+    static const std::vector<SpriteDraw>& sprites() { return state().sprites; }
+    static const std::vector<LineDraw>& lines() { return state().lines; }
+    static const std::vector<TextDraw>& texts() { return state().texts; }
+    static void clear();
+
+private:
+    struct State {
+        std::vector<SpriteDraw> sprites;
+        std::vector<LineDraw> lines;
+        std::vector<TextDraw> texts;
+    };
+    static State& state();
+};
+
+} // namespace engine
