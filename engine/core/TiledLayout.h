@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Level layouts drawn in Tiled and saved in its JSON map format (".tmj").
+//
+// The map is 800 x 480 pixels, one pixel per hundredth of a world unit, its centre at the
+// world's origin (y down in the file, up in the game). Every object of every object layer
+// becomes a copy of the prefab "prefabs/" followed by the object's name (a string property
+// "prefab" names another), placed at the centre of its rectangle (or at the point), turned by
+// its rotation, named after it and, when its class/type is set, tagged with it. The objects
+// are children of one object named after the file ("lv1").
+class TiledLayout {
+public:
+    static GameObject* build(World& world, const std::string& file, Transform* parent);
+};
+
+} // namespace engine
