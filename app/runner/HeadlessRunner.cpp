@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Gui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,11 +112,18 @@ std::vector<engine::Button*> buttonsNamed(engine::World& world, const std::strin
     return found;
 }
 
+// A button of the retained interface is pressed at once. An immediate-mode button only exists
+// while the interface is drawn, so one named by its style's name is pressed in the next frame
+// the script steps, when it is drawn again.
 void runClick(HeadlessRunner& r, const ScriptCommand& c)
 {
     const long index = c.args.size() > 1 ? wholeArg(c, 1, "INDEX") : 0;
     std::vector<engine::Button*> buttons = buttonsNamed(r.world(), c.args[0]);
-    if (buttons.empty()) throw ScriptError(c.line, "no active button '" + c.args[0] + "'");
+    if (buttons.empty()) {
+        const std::string error = engine::GUI::pressNamed(c.args[0], index);
+        if (!error.empty()) throw ScriptError(c.line, error);
+        return;
+    }
     if (index < 0 || index >= static_cast<long>(buttons.size()))
         throw ScriptError(c.line, "button index " + std::to_string(index) + " out of " + std::to_string(buttons.size()));
     buttons[static_cast<std::size_t>(index)]->press();

@@ -26,9 +26,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component)
     Component* added = component.get();
     components_.push_back(std::move(component));
     // A component added to a live object is created at once, like the rest of it.
-    bool live = false;
-    for (const auto& c : components_) live = live || c->awoken_;
-    if (live && activeInHierarchy()) {
+    if (live_ && activeInHierarchy()) {
         added->awoken_ = true;
         added->Awake();
         if (added->enabled_) added->OnEnable();

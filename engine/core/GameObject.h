@@ -64,6 +64,8 @@ private:
     bool active_ = true;
     bool persistent_ = false;
     bool destroyed_ = false;
+    // False while a loader is still building it: its components wait for World::awaken.
+    bool live_ = true;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<const nlohmann::json> source_;

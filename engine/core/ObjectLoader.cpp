@@ -137,6 +137,7 @@ GameObject* ObjectLoader::create(const nlohmann::json& node, const std::string& 
         }
     } else {
         object = world_.createObject("GameObject");
+        object->live_ = false;
         if (parent != nullptr) object->transform().setParent(parent, false);
     }
     // Kept so that a copy of this object can be made the way it was made.

@@ -13,6 +13,7 @@ struct State {
     std::vector<std::string> roots{std::string(HOOKSTONE_DATA_DIR) + "/resources",
                                    std::string(HOOKSTONE_GENERATED_DIR) + "/resources"};
     std::string scenes = std::string(HOOKSTONE_DATA_DIR) + "/scenes";
+    std::vector<std::string> contentScenes; // searched before `scenes`
     std::vector<std::pair<std::string, Resources::Builder>> builders;
     std::map<std::string, std::shared_ptr<const nlohmann::json>> cache;
 };
@@ -41,10 +42,22 @@ std::string Resources::find(const std::string& path, const std::string& extensio
 
 std::string Resources::sceneFile(const std::string& sceneName)
 {
-    return state().scenes + "/" + sceneName + ".scene.json";
+    const std::string name = "/" + sceneName + ".scene.json";
+    for (const std::string& folder : state().contentScenes) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(folder + name, ec)) return folder + name;
+    }
+    return state().scenes + name;
 }
 
 void Resources::setScenesFolder(std::string folder) { state().scenes = std::move(folder); }
+
+void Resources::addContentFolder(const std::string& folder)
+{
+    State& s = state();
+    s.roots.insert(s.roots.begin(), folder + "/resources");
+    s.contentScenes.insert(s.contentScenes.begin(), folder + "/scenes");
+}
 
 void Resources::addBuilder(const std::string& extension, Builder builder)
 {

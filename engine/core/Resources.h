@@ -28,6 +28,8 @@ public:
     // The file of a scene: "<scenes folder>/<name>.scene.json".
     static std::string sceneFile(const std::string& sceneName);
     static void setScenesFolder(std::string folder);
+    // An extra content folder (with resources/ and scenes/ inside), searched before all the others.
+    static void addContentFolder(const std::string& folder);
 
     // Object-making resource kinds by file extension, tried in registration order.
     static void addBuilder(const std::string& extension, Builder builder);

@@ -137,6 +137,11 @@ void World::dontDestroyOnLoad(GameObject* object)
 
 void World::awaken(GameObject& root)
 {
+    std::vector<GameObject*> all{&root};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i]->live_ = true;
+        for (Transform* child : all[i]->transform().children()) all.push_back(&child->gameObject());
+    }
     if (!root.activeInHierarchy()) return;
     std::vector<GameObject*> order;
     std::vector<GameObject*> stack{&root};

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Log.h"
+#include "engine/ui/ActionCall.h"
 
 namespace engine {
 
@@ -11,7 +11,8 @@ const ComponentRegistration<Button> registration("Button");
 
 void Button::declareFields(Fields& fields)
 {
-    fields("target", target)("action", action)("interactable", interactable);
+    fields("target", target)("action", action);
+    declareLookFields(fields);
 }
 
 GameObject& Button::targetObject() const { return target ? *target : gameObject(); }
@@ -19,14 +20,7 @@ GameObject& Button::targetObject() const { return target ? *target : gameObject(
 bool Button::press()
 {
     if (!interactable || action.empty()) return false;
-    for (const auto& c : targetObject().components()) {
-        if (!c->destroyed() && ComponentRegistry::hasAction(*c, action)) {
-            ComponentRegistry::invoke(*c, action);
-            return true;
-        }
-    }
-    Log::line("button '" + gameObject().name() + "': no action '" + action + "' on '" + targetObject().name() + "'");
-    return false;
+    return callAction(targetObject(), action, "button '" + gameObject().name() + "'");
 }
 
 } // namespace engine

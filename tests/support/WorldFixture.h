@@ -7,6 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +28,9 @@ protected:
         engine::StaticFields::resetAll();
         engine::Time::reset();
         engine::Input::reset();
+        engine::Screen::reset();
+        engine::Canvas::reset();
+        engine::GUI::reset();
         engine::Log::setEchoToStderr(false);
         engine::Log::reset();
         engine::Random::seed(1);
@@ -33,6 +40,7 @@ protected:
         engine::Resources::setScenesFolder(std::string(HOOKSTONE_TEST_DATA_DIR) + "/scenes");
         engine::Resources::clearCache();
         world = std::make_unique<engine::World>();
+        engine::Physics2D::install(*world);
     }
 
     void TearDown() override

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+
+#include <vector>
+
+namespace engine {
+
+// Plays nothing, but keeps each channel playing until its clip would have ended
+// (Time::realtimeSinceStartup), so the game sees sounds start and stop as it would with a card.
+class SilentAudioDevice : public AudioDevice {
+public:
+    int openChannel() override;
+    void closeChannel(int channel) override;
+    void play(int channel, const AudioClip& clip, float volume, bool loop) override;
+    void stop(int channel) override;
+    void setVolume(int /*channel*/, float /*volume*/) override {}
+    bool isPlaying(int channel) const override;
+
+private:
+    struct Channel {
+        bool open = false;
+        bool playing = false;
+        bool loop = false;
+        double endsAt = 0.0;
+    };
+    // Empty for a channel this device did not open.
+    Channel* find(int channel);
+    const Channel* find(int channel) const;
+
+    std::vector<Channel> channels_;
+};
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/input/PointerEvents.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+
+namespace engine {
+
+namespace {
+bool reachable(const GameObject* object) { return object != nullptr && !object->destroyed() && object->activeInHierarchy(); }
+
+void send(GameObject* object, void (Component::*message)())
+{
+    // A handler may destroy or deactivate the object: the rest of its components are then not told.
+    for (std::size_t i = 0; reachable(object) && i < object->components().size(); ++i) {
+        Component* c = object->components()[i].get();
+        if (c->isActiveAndEnabled()) (c->*message)();
+    }
+}
+} // namespace
+
+void PointerEvents::update()
+{
+    Collider2D* top = physics_.overlapPoint(Input::pointerWorld());
+    GameObject* over = top != nullptr ? &top->gameObject() : nullptr;
+
+    if (hovered_.get() != over) {
+        // An object that has gone, or left the world's active part, just stops being hovered.
+        GameObject* left = hovered_.get();
+        hovered_ = over;
+        if (reachable(left)) send(left, &Component::OnMouseExit);
+        if (reachable(over)) send(over, &Component::OnMouseEnter);
+    }
+    if (Input::pointerDown() && reachable(over)) {
+        pressed_ = over;
+        send(over, &Component::OnMouseDown);
+    }
+    if (Input::pointerUp()) {
+        GameObject* pressed = pressed_.get();
+        pressed_ = nullptr;
+        if (pressed != nullptr && pressed == over && reachable(over)) send(over, &Component::OnMouseUpAsButton);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,313 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/core/World.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SpringJoint2D.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr int32 kVelocityIterations = 8;
+constexpr int32 kPositionIterations = 3;
+
+std::unordered_map<const World*, Physics2D*>& installed()
+{
+    static std::unordered_map<const World*, Physics2D*> physics;
+    return physics;
+}
+
+Collider2D* colliderOf(const b2Fixture& fixture)
+{
+    Collider2D* c = shapesOf(fixture).collider.get();
+    return c != nullptr && !c->destroyed() && !c->gameObject().destroyed() ? c : nullptr;
+}
+} // namespace
+
+// Keeps joint records honest when Box2D removes joints with their body, and keeps objects that
+// move together (parent and child) from pushing each other.
+class Physics2D::Listener : public b2DestructionListener, public b2ContactFilter {
+public:
+    explicit Listener(Physics2D& physics) : physics_(physics) {}
+
+    void SayGoodbye(b2Joint* joint) override
+    {
+        for (Joint& j : physics_.joints_) {
+            if (j.joint == joint) j.joint = nullptr;
+        }
+    }
+    // Fixtures always go before their body, so Box2D never removes one behind our back.
+    void SayGoodbye(b2Fixture*) override {}
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override
+    {
+        const Collider2D* ca = colliderOf(*a);
+        const Collider2D* cb = colliderOf(*b);
+        return ca == nullptr || cb == nullptr || !oneContains(ca->gameObject(), cb->gameObject());
+    }
+
+private:
+    Physics2D& physics_;
+};
+
+Physics2D& Physics2D::install(World& world)
+{
+    auto physics = std::make_shared<Physics2D>(world);
+    auto pointer = std::make_shared<PointerEvents>(*physics);
+    physics->takeIn(world);
+    world.hooks().physics = [physics, pointer](float dt) {
+        physics->step(dt);
+        pointer->update();
+    };
+    return *physics;
+}
+
+Physics2D* Physics2D::of(const World& world)
+{
+    auto it = installed().find(&world);
+    return it == installed().end() ? nullptr : it->second;
+}
+
+Physics2D::Physics2D(World& world)
+    : owner_(world), world_(b2Vec2(0.0f, -9.81f)), listener_(std::make_unique<Listener>(*this))
+{
+    // A body placed by game code against a sleeping body would not wake it, and their contact would
+    // never be looked at: nothing sleeps. Levels hold only a handful of dynamic bodies.
+    world_.SetAllowSleeping(false);
+    world_.SetDestructionListener(listener_.get());
+    world_.SetContactFilter(listener_.get());
+    b2BodyDef def;
+    ground_ = world_.CreateBody(&def);
+    installed()[&world] = this;
+}
+
+Physics2D::~Physics2D()
+{
+    auto it = installed().find(&owner_);
+    if (it != installed().end() && it->second == this) installed().erase(it);
+    joints_.clear();
+    byObject_.clear();
+    bodies_.clear();
+}
+
+void Physics2D::takeIn(World& world)
+{
+    for (GameObject* object : world.activeObjects()) {
+        for (const auto& c : object->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* collider = dynamic_cast<Collider2D*>(c.get())) add(*collider);
+            if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(c.get())) add(*rigidbody);
+            if (auto* joint = dynamic_cast<SpringJoint2D*>(c.get())) add(*joint);
+        }
+    }
+}
+
+glm::vec2 Physics2D::gravity() const
+{
+    const b2Vec2 g = world_.GetGravity();
+    return {g.x, g.y};
+}
+
+// --- components ---
+
+PhysicsBody& Physics2D::bodyFor(GameObject& object)
+{
+    if (PhysicsBody* body = find(object)) return *body;
+    // An entry left by an object whose memory has been reused goes first.
+    auto stale = byObject_.find(&object);
+    if (stale != byObject_.end()) forget(*stale->second);
+    bodies_.push_back(std::make_unique<PhysicsBody>(object, world_, scriptPairs_));
+    byObject_[&object] = bodies_.back().get();
+    return *bodies_.back();
+}
+
+PhysicsBody* Physics2D::find(const GameObject& object) const
+{
+    auto it = byObject_.find(&object);
+    return it != byObject_.end() && it->second->object() == &object ? it->second : nullptr;
+}
+
+void Physics2D::forget(const PhysicsBody& body)
+{
+    byObject_.erase(body.key());
+    bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& b) { return b.get() == &body; }));
+}
+
+void Physics2D::add(Collider2D& collider) { bodyFor(collider.gameObject()).addCollider(collider); }
+
+void Physics2D::remove(Collider2D& collider)
+{
+    PhysicsBody* body = find(collider.gameObject());
+    if (body == nullptr) return;
+    body->removeCollider(collider);
+    if (body->empty()) forget(*body);
+}
+
+void Physics2D::add(Rigidbody2D& rigidbody) { bodyFor(rigidbody.gameObject()).setRigidbody(&rigidbody); }
+
+void Physics2D::remove(Rigidbody2D& rigidbody)
+{
+    PhysicsBody* body = find(rigidbody.gameObject());
+    if (body == nullptr || body->rigidbody() != &rigidbody) return;
+    body->setRigidbody(nullptr);
+    if (body->empty()) forget(*body);
+}
+
+void Physics2D::changed(const GameObject& object)
+{
+    if (PhysicsBody* body = find(object)) body->markChanged();
+}
+
+b2Body* Physics2D::bodyOf(const Rigidbody2D& rigidbody) const
+{
+    PhysicsBody* body = find(rigidbody.gameObject());
+    return body != nullptr && body->rigidbody() == &rigidbody ? body->body() : nullptr;
+}
+
+void Physics2D::add(SpringJoint2D& joint)
+{
+    for (const Joint& j : joints_) {
+        if (j.component.get() == &joint) return;
+    }
+    joints_.push_back({&joint});
+}
+
+void Physics2D::remove(SpringJoint2D& joint)
+{
+    auto it = std::find_if(joints_.begin(), joints_.end(), [&](const Joint& j) { return j.component.get() == &joint; });
+    if (it == joints_.end()) return;
+    destroyJoint(*it);
+    joints_.erase(it);
+}
+
+void Physics2D::changed(SpringJoint2D& joint)
+{
+    for (Joint& j : joints_) {
+        if (j.component.get() != &joint) continue;
+        destroyJoint(j);
+        j.built = false;
+    }
+}
+
+void Physics2D::destroyJoint(Joint& joint)
+{
+    if (joint.joint != nullptr) world_.DestroyJoint(joint.joint);
+    joint.joint = nullptr;
+}
+
+// --- the step ---
+
+void Physics2D::step(float dt)
+{
+    if (!(dt > 0.0f)) return;
+    sync();
+    world_.Step(dt, kVelocityIterations, kPositionIterations);
+    writeBack();
+    collectTouching();
+    dispatch_.dispatch();
+}
+
+void Physics2D::sync()
+{
+    for (std::size_t i = 0; i < bodies_.size();) {
+        if (bodies_[i]->sync()) {
+            ++i;
+            continue;
+        }
+        byObject_.erase(bodies_[i]->key());
+        bodies_.erase(bodies_.begin() + static_cast<long>(i));
+    }
+    buildJoints();
+}
+
+void Physics2D::buildJoints()
+{
+    for (auto it = joints_.begin(); it != joints_.end();) {
+        SpringJoint2D* component = it->component.get();
+        if (component == nullptr || component->destroyed()) {
+            destroyJoint(*it);
+            it = joints_.erase(it);
+            continue;
+        }
+        Joint& j = *it++;
+        if (j.joint != nullptr) continue;
+        PhysicsBody* own = find(component->gameObject());
+        if (own == nullptr || own->body() == nullptr) continue;
+        Rigidbody2D* connected = component->connectedBody();
+        // A joint made to a body whose object has gone stays loose.
+        if (j.built && j.toBody && connected == nullptr) continue;
+        PhysicsBody* other = connected != nullptr ? find(connected->gameObject()) : nullptr;
+        if (connected != nullptr && (other == nullptr || other->body() == nullptr || other == own)) continue;
+        if (other != nullptr) {
+            j.joint = component->build(world_, *own->body(), own->frame(), *other->body(), other->frame());
+        } else {
+            j.joint = component->build(world_, *own->body(), own->frame(), *ground_, glm::mat2(1.0f));
+        }
+        j.built = true;
+        j.toBody = connected != nullptr;
+    }
+}
+
+void Physics2D::writeBack()
+{
+    for (const auto& body : bodies_) body->writeBack();
+}
+
+void Physics2D::collectTouching()
+{
+    for (b2Contact* c = world_.GetContactList(); c != nullptr; c = c->GetNext()) {
+        if (c->IsTouching() && c->IsEnabled()) touching(*c->GetFixtureA(), *c->GetFixtureB());
+    }
+    scriptPairs_.forEachOverlap([this](b2Fixture& a, b2Fixture& b) { touching(a, b); });
+}
+
+void Physics2D::touching(b2Fixture& a, b2Fixture& b)
+{
+    const Collider2D* ca = colliderOf(a);
+    const Collider2D* cb = colliderOf(b);
+    if (ca == nullptr || cb == nullptr || ca == cb || oneContains(ca->gameObject(), cb->gameObject())) return;
+    dispatch_.touching(a, b);
+}
+
+// --- queries ---
+
+std::vector<Collider2D*> Physics2D::overlapPointAll(const glm::vec2& point)
+{
+    sync();
+    struct Query : b2QueryCallback {
+        b2Vec2 point;
+        std::vector<Collider2D*> found;
+        bool ReportFixture(b2Fixture* fixture) override
+        {
+            Collider2D* c = colliderOf(*fixture);
+            if (c != nullptr && c->isActiveAndEnabled() && fixture->TestPoint(point) &&
+                std::find(found.begin(), found.end(), c) == found.end()) {
+                found.push_back(c);
+            }
+            return true;
+        }
+    } query;
+    query.point = b2Vec2(point.x, point.y);
+    b2AABB box;
+    box.lowerBound = query.point - b2Vec2(b2_epsilon, b2_epsilon);
+    box.upperBound = query.point + b2Vec2(b2_epsilon, b2_epsilon);
+    world_.QueryAABB(&query, box);
+    std::sort(query.found.begin(), query.found.end(), [](const Collider2D* a, const Collider2D* b) {
+        const float za = a->transform().position().z;
+        const float zb = b->transform().position().z;
+        return za != zb ? za < zb : a->serial() > b->serial();
+    });
+    return query.found;
+}
+
+Collider2D* Physics2D::overlapPoint(const glm::vec2& point)
+{
+    std::vector<Collider2D*> all = overlapPointAll(point);
+    return all.empty() ? nullptr : all.front();
+}
+
+} // namespace engine

@@ -1,0 +1,279 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ScriptMovedPairs.h"
+#include "engine/physics/ShapeList.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Unity's default material: some friction, no bounce.
+constexpr float kFriction = 0.4f;
+
+bool sameFrame(const glm::mat2& a, const glm::mat2& b)
+{
+    // Rotating a transform leaves its frame alone up to rounding; only a real change of scale rebuilds.
+    constexpr float tolerance = 1e-4f;
+    return std::fabs(a[0][0] - b[0][0]) < tolerance && std::fabs(a[0][1] - b[0][1]) < tolerance &&
+           std::fabs(a[1][0] - b[1][0]) < tolerance && std::fabs(a[1][1] - b[1][1]) < tolerance;
+}
+
+b2BodyType toBox2d(Rigidbody2D::BodyType type)
+{
+    switch (type) {
+    case Rigidbody2D::BodyType::Static: return b2_staticBody;
+    case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
+    case Rigidbody2D::BodyType::Dynamic: return b2_dynamicBody;
+    }
+    return b2_staticBody;
+}
+} // namespace
+
+ColliderShapes& shapesOf(const b2Fixture& fixture)
+{
+    return *reinterpret_cast<ColliderShapes*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
+
+Placement Placement::of(const Transform& transform)
+{
+    const glm::mat4 m = transform.localToWorld();
+    const glm::vec2 x(m[0]);
+    const glm::vec2 y(m[1]);
+    const float length = glm::length(x);
+    if (length == 0.0f) return {b2Vec2(m[3].x, m[3].y), 0.0f, glm::mat2(x, y)};
+    const float c = x.x / length;
+    const float s = x.y / length;
+    const glm::mat2 unrotate(c, -s, s, c);
+    const float angle = std::atan2(s, c);
+    return {b2Vec2(m[3].x, m[3].y), angle, unrotate * glm::mat2(x, y)};
+}
+
+bool oneContains(const GameObject& a, const GameObject& b)
+{
+    for (const Transform* t = a.transform().parent(); t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == &b) return true;
+    }
+    for (const Transform* t = b.transform().parent(); t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == &a) return true;
+    }
+    return false;
+}
+
+PhysicsBody::PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs)
+    : object_(&object), key_(&object), world_(world), pairs_(pairs)
+{
+}
+
+PhysicsBody::~PhysicsBody()
+{
+    if (body_ == nullptr) return;
+    for (auto& shapes : colliders_) destroyFixtures(*shapes);
+    world_.DestroyBody(body_);
+}
+
+Rigidbody2D* PhysicsBody::rigidbody() const
+{
+    Rigidbody2D* rb = rigidbody_.get();
+    return rb != nullptr && !rb->destroyed() ? rb : nullptr;
+}
+
+void PhysicsBody::addCollider(Collider2D& collider)
+{
+    for (const auto& shapes : colliders_) {
+        if (shapes->collider.get() == &collider) return;
+    }
+    auto shapes = std::make_unique<ColliderShapes>();
+    shapes->collider = &collider;
+    shapes->serial = collider.serial();
+    colliders_.push_back(std::move(shapes));
+    changed_ = true;
+}
+
+void PhysicsBody::removeCollider(const Collider2D& collider)
+{
+    auto it = std::find_if(colliders_.begin(), colliders_.end(),
+                           [&](const auto& shapes) { return shapes->collider.get() == &collider; });
+    if (it == colliders_.end()) return;
+    destroyFixtures(**it);
+    colliders_.erase(it);
+    changed_ = true;
+}
+
+void PhysicsBody::setRigidbody(Rigidbody2D* rigidbody)
+{
+    rigidbody_ = rigidbody;
+    changed_ = true;
+}
+
+bool PhysicsBody::empty() const { return colliders_.empty() && rigidbody() == nullptr; }
+
+b2BodyType PhysicsBody::wantedType() const
+{
+    const Rigidbody2D* rb = rigidbody();
+    return rb != nullptr ? toBox2d(rb->bodyType()) : b2_staticBody;
+}
+
+bool PhysicsBody::sync()
+{
+    GameObject* object = object_.get();
+    if (object == nullptr || object->destroyed()) return false;
+    // Components destroyed without their handlers having run yet are gone all the same.
+    for (auto it = colliders_.begin(); it != colliders_.end();) {
+        Collider2D* c = (*it)->collider.get();
+        if (c != nullptr && !c->destroyed()) {
+            ++it;
+            continue;
+        }
+        destroyFixtures(**it);
+        it = colliders_.erase(it);
+        changed_ = true;
+    }
+    if (empty()) return false;
+
+    const Placement placement = Placement::of(object->transform());
+    if (body_ == nullptr) {
+        create(placement);
+        return true;
+    }
+    if (changed_ || body_->GetType() != wantedType() || !sameFrame(placement.frame, frame_)) rebuild(placement);
+    if (placement.position != placedPosition_ || placement.angle != placedAngle_) place(placement);
+    return true;
+}
+
+void PhysicsBody::create(const Placement& placement)
+{
+    b2BodyDef def;
+    def.type = wantedType();
+    def.position = placement.position;
+    def.angle = placement.angle;
+    if (const Rigidbody2D* rb = rigidbody()) {
+        def.gravityScale = rb->gravityScale();
+        def.fixedRotation = rb->freezeRotation();
+        def.linearVelocity = b2Vec2(rb->velocity().x, rb->velocity().y);
+        def.angularVelocity = rb->freezeRotation() ? 0.0f : glm::radians(rb->angularVelocity());
+    }
+    body_ = world_.CreateBody(&def);
+    frame_ = placement.frame;
+    for (auto& shapes : colliders_) buildFixtures(*shapes);
+    applyMass();
+    remember(placement);
+    bodyPosition_ = body_->GetPosition();
+    bodyAngle_ = body_->GetAngle();
+    changed_ = false;
+}
+
+void PhysicsBody::rebuild(const Placement& placement)
+{
+    for (auto& shapes : colliders_) destroyFixtures(*shapes);
+    if (body_->GetType() != wantedType()) body_->SetType(wantedType());
+    if (const Rigidbody2D* rb = rigidbody()) {
+        body_->SetGravityScale(rb->gravityScale());
+        if (body_->IsFixedRotation() != rb->freezeRotation()) body_->SetFixedRotation(rb->freezeRotation());
+    } else {
+        body_->SetGravityScale(1.0f);
+    }
+    frame_ = placement.frame;
+    for (auto& shapes : colliders_) buildFixtures(*shapes);
+    applyMass();
+    changed_ = false;
+}
+
+void PhysicsBody::buildFixtures(ColliderShapes& shapes)
+{
+    const Collider2D* collider = shapes.collider.get();
+    if (collider == nullptr) return;
+    ShapeList list;
+    collider->addShapes(frame_, list);
+    b2FixtureDef def;
+    def.density = 1.0f;
+    def.friction = kFriction;
+    def.isSensor = collider->isTrigger();
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&shapes);
+    auto add = [&](const b2Shape& shape) {
+        def.shape = &shape;
+        b2Fixture* fixture = body_->CreateFixture(&def);
+        shapes.fixtures.push_back(fixture);
+        if (inScriptPairs()) pairs_.add(*fixture);
+    };
+    for (const b2PolygonShape& p : list.polygons) add(p);
+    for (const b2CircleShape& c : list.circles) add(c);
+}
+
+void PhysicsBody::destroyFixtures(ColliderShapes& shapes)
+{
+    for (b2Fixture* fixture : shapes.fixtures) {
+        if (inScriptPairs()) pairs_.remove(*fixture);
+        body_->DestroyFixture(fixture);
+    }
+    shapes.fixtures.clear();
+}
+
+void PhysicsBody::applyMass()
+{
+    const Rigidbody2D* rb = rigidbody();
+    if (rb == nullptr || body_->GetType() != b2_dynamicBody) return;
+    // The shapes give the spread (centre, inertia); the component gives the mass.
+    b2MassData data;
+    body_->GetMassData(&data);
+    const float mass = std::max(rb->mass(), 1e-4f);
+    if (data.mass > 0.0f) {
+        data.I *= mass / data.mass;
+    } else {
+        data.center.SetZero();
+        data.I = 0.0f;
+    }
+    data.mass = mass;
+    body_->SetMassData(&data);
+}
+
+void PhysicsBody::place(const Placement& placement)
+{
+    body_->SetTransform(placement.position, placement.angle);
+    remember(placement);
+    bodyPosition_ = body_->GetPosition();
+    bodyAngle_ = body_->GetAngle();
+    movedInScriptPairs();
+}
+
+void PhysicsBody::remember(const Placement& placement)
+{
+    placedPosition_ = placement.position;
+    placedAngle_ = placement.angle;
+}
+
+void PhysicsBody::movedInScriptPairs()
+{
+    if (!inScriptPairs()) return;
+    for (auto& shapes : colliders_) {
+        for (b2Fixture* fixture : shapes->fixtures) pairs_.moved(*fixture);
+    }
+}
+
+void PhysicsBody::writeBack()
+{
+    GameObject* object = object_.get();
+    if (body_ == nullptr || object == nullptr || object->destroyed() || body_->GetType() == b2_staticBody) return;
+    if (Rigidbody2D* rb = rigidbody()) {
+        const b2Vec2 v = body_->GetLinearVelocity();
+        rb->recordMotion({v.x, v.y}, glm::degrees(body_->GetAngularVelocity()));
+    }
+    const b2Vec2 position = body_->GetPosition();
+    const float angle = body_->GetAngle();
+    if (position == bodyPosition_ && angle == bodyAngle_) return;
+    Transform& t = object->transform();
+    t.setPosition({position.x, position.y, t.position().z});
+    if (angle != bodyAngle_) t.setRotation(glm::angleAxis(angle - bodyAngle_, glm::vec3(0, 0, 1)) * t.rotation());
+    remember(Placement::of(t));
+    bodyPosition_ = position;
+    bodyAngle_ = angle;
+    movedInScriptPairs();
+}
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <box2d/box2d.h>
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class ScriptMovedPairs;
+class Transform;
+
+// The fixtures of one collider. Every fixture's user data points at the ColliderShapes it belongs to.
+struct ColliderShapes {
+    Ref<Collider2D> collider;
+    std::uint64_t serial = 0;
+    std::vector<b2Fixture*> fixtures;
+};
+
+ColliderShapes& shapesOf(const b2Fixture& fixture);
+
+// Where a transform puts a body: the position and angle Box2D knows, and what is left of the
+// transform's 2-D map once its rotation is taken out (scale, mirroring), which goes into the shapes.
+struct Placement {
+    b2Vec2 position;
+    float angle;
+    glm::mat2 frame;
+
+    static Placement of(const Transform& transform);
+};
+
+// One is an ancestor of the other: such objects move together, so their shapes never meet.
+bool oneContains(const GameObject& a, const GameObject& b);
+
+// The Box2D body of one object that has colliders or a Rigidbody2D, kept in step with the object:
+// placed at its transform before each step, written back to it after (when the body moves itself).
+class PhysicsBody {
+public:
+    PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    GameObject* object() const { return object_.get(); }
+    const GameObject* key() const { return key_; }
+    // Empty until the first step after the object got its first physics component.
+    b2Body* body() const { return body_; }
+    Rigidbody2D* rigidbody() const;
+    const glm::mat2& frame() const { return frame_; }
+
+    void addCollider(Collider2D& collider);
+    // Its fixtures go at once: nothing may meet it any more.
+    void removeCollider(const Collider2D& collider);
+    void setRigidbody(Rigidbody2D* rigidbody);
+    bool empty() const;
+    // A collider or the Rigidbody2D changed: rebuilt at the next sync.
+    void markChanged() { changed_ = true; }
+
+    // Before the step: drops what was destroyed, rebuilds what changed and places the body at the
+    // transform if game code moved it. False when nothing is left and the body should go.
+    bool sync();
+    // After the step: writes the pose of a body that moved itself back to the transform.
+    void writeBack();
+
+private:
+    b2BodyType wantedType() const;
+    void create(const Placement& placement);
+    void rebuild(const Placement& placement);
+    void buildFixtures(ColliderShapes& shapes);
+    void destroyFixtures(ColliderShapes& shapes);
+    void applyMass();
+    void place(const Placement& placement);
+    void remember(const Placement& placement);
+    bool inScriptPairs() const { return body_->GetType() != b2_dynamicBody; }
+    void movedInScriptPairs();
+
+    Ref<GameObject> object_;
+    const GameObject* key_;
+    b2World& world_;
+    ScriptMovedPairs& pairs_;
+    b2Body* body_ = nullptr;
+    Ref<Rigidbody2D> rigidbody_;
+    std::vector<std::unique_ptr<ColliderShapes>> colliders_;
+    bool changed_ = true;
+    glm::mat2 frame_{1.0f};
+    // The transform's pose when the body was last placed or wrote back, and the body's own then.
+    b2Vec2 placedPosition_{0.0f, 0.0f};
+    float placedAngle_ = 0.0f;
+    b2Vec2 bodyPosition_{0.0f, 0.0f};
+    float bodyAngle_ = 0.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/physics/ScriptMovedPairs.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::pair<b2Fixture*, b2Fixture*> ordered(b2Fixture* a, b2Fixture* b) { return a < b ? std::pair(a, b) : std::pair(b, a); }
+} // namespace
+
+std::size_t ScriptMovedPairs::PairHash::operator()(const std::pair<b2Fixture*, b2Fixture*>& p) const
+{
+    const std::size_t a = std::hash<const void*>()(p.first);
+    return a ^ (std::hash<const void*>()(p.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+}
+
+void ScriptMovedPairs::add(b2Fixture& fixture)
+{
+    proxies_[&fixture] = broadPhase_.CreateProxy(fixture.GetAABB(0), &fixture);
+}
+
+void ScriptMovedPairs::remove(b2Fixture& fixture)
+{
+    auto it = proxies_.find(&fixture);
+    if (it == proxies_.end()) return;
+    broadPhase_.DestroyProxy(it->second);
+    proxies_.erase(it);
+    for (std::size_t i = 0; i < candidates_.size();) {
+        if (candidates_[i].a != &fixture && candidates_[i].b != &fixture) {
+            ++i;
+            continue;
+        }
+        known_.erase(ordered(candidates_[i].a, candidates_[i].b));
+        candidates_[i] = candidates_.back();
+        candidates_.pop_back();
+    }
+}
+
+void ScriptMovedPairs::moved(b2Fixture& fixture)
+{
+    auto it = proxies_.find(&fixture);
+    if (it == proxies_.end()) return;
+    // The world's broad-phase has just synchronised the fixture's box: the same box serves here.
+    broadPhase_.MoveProxy(it->second, fixture.GetAABB(0), b2Vec2_zero);
+}
+
+void ScriptMovedPairs::AddPair(void* userDataA, void* userDataB)
+{
+    auto* a = static_cast<b2Fixture*>(userDataA);
+    auto* b = static_cast<b2Fixture*>(userDataB);
+    if (a->GetBody() == b->GetBody()) return;
+    if (!known_.insert(ordered(a, b)).second) return;
+    candidates_.push_back({a, b, proxies_.at(a), proxies_.at(b)});
+}
+
+void ScriptMovedPairs::forEachOverlap(const std::function<void(b2Fixture&, b2Fixture&)>& touching)
+{
+    broadPhase_.UpdatePairs(this);
+    for (std::size_t i = 0; i < candidates_.size();) {
+        const Candidate& c = candidates_[i];
+        if (!broadPhase_.TestOverlap(c.proxyA, c.proxyB)) {
+            known_.erase(ordered(c.a, c.b));
+            candidates_[i] = candidates_.back();
+            candidates_.pop_back();
+            continue;
+        }
+        // The tight boxes turn most candidates away before the exact (and far dearer) test.
+        if (b2TestOverlap(c.a->GetAABB(0), c.b->GetAABB(0)) &&
+            b2TestOverlap(c.a->GetShape(), 0, c.b->GetShape(), 0, c.a->GetBody()->GetTransform(),
+                          c.b->GetBody()->GetTransform())) {
+            touching(*c.a, *c.b);
+        }
+        ++i;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+// Box2D makes no contact between two bodies of which neither is dynamic, yet the game's objects
+// moved by script (static colliders and kinematic bodies, placed every frame from their transforms)
+// must meet each other: the hook running into a nugget, an explosion reaching a barrel. Their
+// fixtures therefore also live in this broad-phase of our own, which turns fat boxes that start to
+// overlap into candidate pairs, as Box2D's contact manager does for its own pairs; after every step
+// each candidate's shapes are tested with b2TestOverlap at the bodies' current poses. A candidate
+// lasts until its fat boxes part, so a pair that only rests together costs one test per step.
+class ScriptMovedPairs {
+public:
+    void add(b2Fixture& fixture);
+    void remove(b2Fixture& fixture);
+    // The fixture's body has been placed anew.
+    void moved(b2Fixture& fixture);
+    // Calls `touching` for every pair whose shapes overlap now.
+    void forEachOverlap(const std::function<void(b2Fixture&, b2Fixture&)>& touching);
+
+    // Called by the broad-phase for each new overlap of fat boxes.
+    void AddPair(void* userDataA, void* userDataB);
+
+private:
+    struct Candidate {
+        b2Fixture* a;
+        b2Fixture* b;
+        int32 proxyA;
+        int32 proxyB;
+    };
+    struct PairHash {
+        std::size_t operator()(const std::pair<b2Fixture*, b2Fixture*>& p) const;
+    };
+
+    b2BroadPhase broadPhase_;
+    std::unordered_map<b2Fixture*, int32> proxies_;
+    std::vector<Candidate> candidates_;
+    std::unordered_set<std::pair<b2Fixture*, b2Fixture*>, PairHash> known_;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/physics/ShapeList.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+float signedArea(const std::vector<b2Vec2>& p)
+{
+    float twice = 0.0f;
+    for (std::size_t i = 0; i < p.size(); ++i) twice += b2Cross(p[i], p[(i + 1) % p.size()]);
+    return 0.5f * twice;
+}
+} // namespace
+
+bool ShapeList::addConvex(std::vector<b2Vec2> corners)
+{
+    // Box2D welds corners closer than half a slop and falls back to a unit box when fewer than three
+    // remain: drop such corners here and refuse what is left too small.
+    std::vector<b2Vec2> kept;
+    for (const b2Vec2& c : corners) {
+        if (kept.empty() || b2DistanceSquared(c, kept.back()) > b2_linearSlop * b2_linearSlop) kept.push_back(c);
+    }
+    while (kept.size() > 1 && b2DistanceSquared(kept.front(), kept.back()) <= b2_linearSlop * b2_linearSlop) kept.pop_back();
+    if (kept.size() < 3 || kept.size() > b2_maxPolygonVertices) return false;
+    if (std::fabs(signedArea(kept)) < b2_linearSlop * b2_linearSlop) return false;
+    b2PolygonShape shape;
+    shape.Set(kept.data(), static_cast<int32>(kept.size()));
+    polygons.push_back(shape);
+    return true;
+}
+
+bool ShapeList::addCircle(const b2Vec2& centre, float radius)
+{
+    if (!(radius > 0.0f)) return false;
+    b2CircleShape shape;
+    shape.m_p = centre;
+    shape.m_radius = radius;
+    circles.push_back(shape);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "tests/audio/AudioFixture.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerAudioDevice.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <set>
+
+using engine::AudioClip;
+using engine::AudioDevice;
+using engine::MixerAudioDevice;
+
+namespace {
+
+// SDL's driver choice, set for one test: "dummy" opens a mixer without a sound card.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+    ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
+};
+
+class AudioDeviceTest : public AudioFixture {
+protected:
+    void TearDown() override
+    {
+        AudioFixture::TearDown(); // the sources go before their device
+        AudioDevice::close();
+    }
+};
+
+TEST_F(AudioDeviceTest, TheMixerGivesEverySourceItsOwnChannelAndGrows)
+{
+    AudioDriver dummy("dummy");
+    std::string problem;
+    auto mixer = MixerAudioDevice::open(problem);
+    ASSERT_NE(mixer, nullptr) << problem;
+
+    std::set<int> channels;
+    for (int i = 0; i < 70; ++i) channels.insert(mixer->openChannel());
+    EXPECT_EQ(channels.size(), 70u);
+    EXPECT_GE(Mix_AllocateChannels(-1), 70);
+
+    mixer->closeChannel(5);
+    EXPECT_EQ(mixer->openChannel(), 5) << "a freed channel is used again";
+}
+
+TEST_F(AudioDeviceTest, TheMixerPlaysStopsAndSetsTheVolume)
+{
+    AudioDriver dummy("dummy");
+    std::string problem;
+    auto mixer = MixerAudioDevice::open(problem);
+    ASSERT_NE(mixer, nullptr) << problem;
+    clips.write("test/tone", 5.0);
+    auto clip = AudioClip::load("test/tone");
+    ASSERT_NE(clip, nullptr);
+
+    const int channel = mixer->openChannel();
+    mixer->play(channel, *clip, 0.5f, false);
+    EXPECT_TRUE(mixer->isPlaying(channel));
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    mixer->setVolume(channel, 2.0f);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    EXPECT_TRUE(mixer->isPlaying(channel));
+    mixer->stop(channel);
+    EXPECT_FALSE(mixer->isPlaying(channel));
+    mixer->play(channel, *clip, 1.0f, true);
+    EXPECT_TRUE(mixer->isPlaying(channel));
+}
+
+TEST_F(AudioDeviceTest, TheWindowPlaysThroughTheMixerWhenADeviceOpens)
+{
+    AudioDriver dummy("dummy");
+    AudioDevice::openForWindow();
+    EXPECT_FALSE(logged("no sound device"));
+    EXPECT_NE(dynamic_cast<MixerAudioDevice*>(&AudioDevice::current()), nullptr);
+
+    clips.write("test/tone", 5.0);
+    engine::AudioSource& source = makeSource();
+    source.setClip(AudioClip::load("test/tone"));
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioDeviceTest, WithoutADeviceTheWindowPlaysOnSilentlyAndSaysSoOnce)
+{
+    AudioDriver none("no-such-driver");
+    AudioDevice::openForWindow();
+    EXPECT_TRUE(logged("no sound device"));
+
+    clips.write("test/half", 0.5);
+    engine::AudioSource& source = makeSource();
+    source.setClip(AudioClip::load("test/half"));
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    frames(33);
+    EXPECT_FALSE(source.isPlaying()) << "the silent device still follows the clip's length";
+    source.Play();
+    EXPECT_TRUE(engine::Log::takeRecent().empty()) << "playing without a device logs nothing more";
+}
+
+} // namespace
