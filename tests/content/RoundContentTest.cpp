@@ -1,0 +1,327 @@
+// The level scene, the round's prefabs and the layouts of levels 1 to 10, as the game ships them.
+
+#include "tests/support/TempDirectory.h"
+#include "tests/support/WorldFixture.h"
+
+#include "config/GameConfig.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/ControllerApplication.h"
+#include "profile/Player.h"
+#include "round/GamePlayControl.h"
+#include "round/GamePlayManager.h"
+#include "round/Hook.h"
+#include "round/MainCharater.h"
+#include "round/ScoreBar.h"
+#include "round/StarForGold.h"
+#include "round/wagonController.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CatalogueEntry {
+    const char* tag;
+    int value; // what a catch is worth on average, without power-ups
+};
+
+// Mystery bags pay 100 to 600 one time in three.
+const std::map<std::string, CatalogueEntry> kCatalogue{
+    {"small-stone", {"small-stone", 10}},   {"big-stone", {"big-stone", 20}},
+    {"small-gold", {"small-gold", 100}},    {"small-gold_DW", {"small-gold_DW", 100}},
+    {"normal-gold", {"normal-gold", 250}},  {"big-gold", {"big-gold", 500}},
+    {"gem2", {"diamond", 800}},             {"gem_love", {"diamond", 800}},
+    {"pink-gem", {"diamond", 600}},         {"green-gem", {"diamond", 600}},
+    {"bat_diamond", {"diamond", 602}},      {"mystery-bag", {"mystery-bag", 350 / 3}},
+    {"bat", {"money2", 2}},                 {"bone", {"money2", 2}},
+    {"skull-dinosaurs", {"money2", 2}},
+};
+
+constexpr int kLevels = 10;
+
+// Log lines that tell of content that could not be used. The angel and its introduction
+// come with the level's inhabitants.
+bool isContentProblem(const std::string& line)
+{
+    for (const char* later : {"resource not found: thienthan", "resource not found: angelItemZoom"}) {
+        if (line == later) return false;
+    }
+    for (const char* mark : {".json", ".tmj", "resource not found", "animator of object", "sprite '", "could not be loaded",
+                             "no action", "sorting layer", "line of object", "PolygonCollider2D"}) {
+        if (line.find(mark) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> contentProblems()
+{
+    std::vector<std::string> found;
+    for (const std::string& line : engine::Log::takeRecent()) {
+        if (isContentProblem(line)) found.push_back(line);
+    }
+    return found;
+}
+
+bool spriteExists(const std::string& path)
+{
+    std::string problem;
+    return engine::SpriteAsset::find(path, problem) != nullptr;
+}
+
+void forEachObject(engine::GameObject& root, const std::function<void(engine::GameObject&)>& visit)
+{
+    visit(root);
+    for (engine::Transform* child : root.transform().children()) forEachObject(child->gameObject(), visit);
+}
+
+// Every picture an object tree shows, and every animator it runs, can be found.
+void expectPicturesExist(engine::GameObject& root)
+{
+    forEachObject(root, [](engine::GameObject& o) {
+        for (auto* r : o.getComponents<engine::SpriteRenderer>())
+            EXPECT_TRUE(spriteExists(r->sprite)) << o.name() << ": sprite '" << r->sprite << "'";
+        for (auto* i : o.getComponents<engine::Image>()) {
+            if (i->sprite.empty()) continue;
+            EXPECT_TRUE(spriteExists(i->sprite)) << o.name() << ": image '" << i->sprite << "'";
+        }
+        for (auto* a : o.getComponents<engine::Animator>())
+            EXPECT_FALSE(a->currentStateName().empty()) << o.name() << ": animator '" << a->controller << "' did not load";
+    });
+}
+
+class RoundContentTest : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        // The game's own content only: no test fixture may stand in for it.
+        engine::Resources::setRoots({std::string(HOOKSTONE_DATA_DIR) + "/resources",
+                                     std::string(HOOKSTONE_GENERATED_DIR) + "/resources"});
+        engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR) + "/scenes");
+        engine::PlayerPrefs::open(dir.file("prefs.sqlite"));
+    }
+
+    void TearDown() override
+    {
+        WorldFixture::TearDown();
+        engine::PlayerPrefs::close();
+    }
+
+    // The level scene on `level`, after its first frame; the problems logged while loading it.
+    std::vector<std::string> loadLevel(int level)
+    {
+        Player::LevelCurent = level;
+        Player::scoreTargetEndless = GameConfig::listTarget[static_cast<std::size_t>(level - 1)];
+        engine::Log::takeRecent();
+        world->loadSceneNow("NewGamePlay");
+        frames(1);
+        return contentProblems();
+    }
+
+    // The objects the level's layout placed.
+    std::vector<engine::GameObject*> layoutObjects(int level)
+    {
+        std::vector<engine::GameObject*> found;
+        engine::GameObject* layout = world->find("lv" + std::to_string(level) + "(Clone)");
+        if (layout == nullptr) return found;
+        for (engine::Transform* child : layout->transform().children()) found.push_back(&child->gameObject());
+        return found;
+    }
+
+    TempDirectory dir;
+};
+
+TEST_F(RoundContentTest, EveryLayoutPlacesCountedCatalogueObjectsWithinTheHooksReach)
+{
+    for (int level = 1; level <= kLevels; ++level) {
+        SCOPED_TRACE("lv" + std::to_string(level));
+        EXPECT_EQ(loadLevel(level), std::vector<std::string>{});
+        const std::vector<engine::GameObject*> objects = layoutObjects(level);
+        ASSERT_FALSE(objects.empty());
+        // Everything counts toward clearing the level, or it would end with objects left.
+        EXPECT_EQ(GamePlayControl::countItems, static_cast<int>(objects.size()));
+
+        // The hook swings about the cart, turns back where its quaternion's z reaches 0.55
+        // and runs out 3.7 units from where it hangs.
+        const glm::vec3 pivot = wagonController::Instance->transform().position();
+        const float hangs = glm::distance(world->find("hook")->transform().position(), pivot);
+        const float reach = hangs + wagonController::reach;
+        const float swing = glm::degrees(2.0f * std::asin(0.55f));
+        for (engine::GameObject* o : objects) {
+            SCOPED_TRACE(o->name());
+            auto entry = kCatalogue.find(o->name());
+            ASSERT_NE(entry, kCatalogue.end()) << "not in the catalogue";
+            EXPECT_EQ(o->tag(), entry->second.tag);
+            const auto* collider = o->getComponent<engine::Collider2D>();
+            ASSERT_NE(collider, nullptr);
+            EXPECT_FALSE(collider->isTrigger()) << "the hook would run through it";
+            EXPECT_EQ(o->getComponent<StarForGold>() != nullptr, o->name().find("gold") != std::string::npos);
+
+            const glm::vec3 at = o->transform().position();
+            const glm::vec2 fromPivot(at.x - pivot.x, at.y - pivot.y);
+            EXPECT_LE(glm::length(fromPivot), reach);
+            EXPECT_LE(glm::degrees(std::atan2(std::abs(fromPivot.x), -fromPivot.y)), swing);
+            EXPECT_LT(std::abs(at.x), 4.0f) << "off the screen";
+        }
+    }
+}
+
+TEST_F(RoundContentTest, EveryLayoutIsWorthClearlyMoreThanItsTargetAsks)
+{
+    for (int level = 1; level <= kLevels; ++level) {
+        SCOPED_TRACE("lv" + std::to_string(level));
+        loadLevel(level);
+        int total = 0;
+        for (engine::GameObject* o : layoutObjects(level)) {
+            auto entry = kCatalogue.find(o->name());
+            if (entry != kCatalogue.end()) total += entry->second.value;
+        }
+        // The money is carried over, so a level asks for the rise of the target.
+        const auto i = static_cast<std::size_t>(level - 1);
+        const std::int64_t asked = GameConfig::listTarget[i] - (level > 1 ? GameConfig::listTarget[i - 1] : 0);
+        EXPECT_GE(total, 1.3 * static_cast<double>(asked)) << "worth " << total << " for a rise of " << asked;
+    }
+}
+
+TEST_F(RoundContentTest, TheLevelSceneHoldsWhatTheCodeLooksUp)
+{
+    EXPECT_EQ(loadLevel(1), std::vector<std::string>{});
+    for (const char* name : {"BG", "bgCenter", "gCenterr", "Main Camera", "AudioManager"})
+        EXPECT_NE(world->find(name), nullptr) << name;
+
+    engine::GameObject* hook = world->find("hook");
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(Hook::Instance, hook->getComponent<Hook>());
+    ASSERT_NE(hook->getComponent<engine::Collider2D>(), nullptr);
+    EXPECT_TRUE(hook->getComponent<engine::Collider2D>()->isTrigger()) << "the hook collides only once launched";
+    EXPECT_TRUE(spriteExists(Hook::Instance->hookDraged));
+    EXPECT_TRUE(spriteExists(Hook::Instance->hookIdle));
+
+    ASSERT_NE(wagonController::Instance, nullptr);
+    ASSERT_NE(wagonController::Instance->animator.get(), nullptr);
+    EXPECT_TRUE(wagonController::Instance->animator->gameObject().compareTag("man"));
+    EXPECT_NE(world->findObjectOfType<MainCharater>(), nullptr);
+    auto* frame = world->findObjectOfType<ControllerApplication>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(spriteExists(frame->HelpLeft.normal));
+    EXPECT_TRUE(spriteExists(frame->HelpRight.normal));
+
+    GamePlayControl* control = GamePlayControl::Instance();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->gamePlayManager.get(), nullptr);
+    ASSERT_NE(control->scoreBar.get(), nullptr);
+    const GamePlayManager& hud = *control->gamePlayManager;
+    for (const auto* label : {hud.txtLevel.get(), hud.txtScoreCurent.get(), hud.txtScoreDis.get(), hud.txtTime.get(),
+                              hud.txtNumBoom.get(), control->scoreBar->txtScoreCurent.get(),
+                              control->scoreBar->txtScoreDis.get()})
+        EXPECT_NE(label, nullptr);
+    EXPECT_NE(hud.canvas.get(), nullptr);
+    EXPECT_NE(hud.objBoom.get(), nullptr);
+    EXPECT_NE(hud.objMagnet.get(), nullptr);
+    ASSERT_NE(control->scoreBar->slider.get(), nullptr);
+    // The level's own numbers reach the display.
+    EXPECT_EQ(hud.txtLevel->text(), "Lv.1");
+    EXPECT_EQ(hud.txtTime->text(), "60");
+    EXPECT_EQ(control->scoreBar->txtScoreDis->text(), "900");
+
+    for (engine::GameObject* root : world->activeObjects()) {
+        if (root->transform().parent() != nullptr) continue;
+        expectPicturesExist(*root);
+    }
+    // Every button calls an action that its target answers.
+    for (auto* button : world->findObjectsOfType<engine::Button>()) {
+        bool answered = false;
+        for (const auto& c : button->targetObject().components())
+            answered = answered || engine::ComponentRegistry::hasAction(*c, button->action);
+        EXPECT_TRUE(answered) << button->gameObject().name() << ": " << button->action;
+    }
+}
+
+TEST_F(RoundContentTest, AThrowStraightDownBringsUpWhatLiesBelow)
+{
+    loadLevel(3);
+    frames(60);
+    engine::GameObject* hook = world->find("hook");
+    const glm::vec3 pivot = wagonController::Instance->transform().position();
+    hook->transform().setPosition(pivot - glm::vec3(0, glm::distance(hook->transform().position(), pivot), 0));
+    hook->transform().setRotation(glm::quat(1, 0, 0, 0));
+    const int before = GamePlayControl::countItems;
+    engine::Input::press({0, -1});
+    frames(1);
+    engine::Input::release();
+    // Out and back with whatever it caught, at the slowest reel well under the level's minute.
+    for (int i = 0; i < 60 * 30 && Player::ScoreNew == 0; ++i) frames(1);
+    EXPECT_EQ(GamePlayControl::countItems, before - 1);
+    EXPECT_GT(Player::ScoreNew, 0);
+    EXPECT_EQ(contentProblems(), std::vector<std::string>{});
+}
+
+TEST_F(RoundContentTest, EveryRoundResourceLoadsAsItsOwnNamedObject)
+{
+    std::vector<std::string> resources;
+    for (const auto& [name, entry] : kCatalogue) resources.push_back("prefabs/" + name);
+    for (const char* other : {"prefabs/man", "prefabs/manWalk", "prefabs/ItemManager", "prefabs/star1", "prefabs/star2",
+                              "prefabs/effectGoldBig", "prefabs/effectGoldNormal", "prefabs/effectGoldSmall",
+                              "prefabs/effectGoldGemLove", "prefabs/effectGoldGemGreen", "prefabs/effectGoldGemPink",
+                              "prefabs/effectGoldGem", "prefabs/bum", "bad", "combo", "great", "perfect"})
+        resources.push_back(other);
+
+    for (const std::string& resource : resources) {
+        SCOPED_TRACE(resource);
+        engine::GameObject* o = world->instantiate(resource, glm::vec3(0.0f));
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->name(), resource.substr(resource.rfind('/') + 1) + "(Clone)");
+        expectPicturesExist(*o);
+        EXPECT_EQ(contentProblems(), std::vector<std::string>{});
+    }
+    engine::GameObject* bum = world->instantiate("prefabs/bum", glm::vec3(0.0f));
+    for (const char* part : {"exp1", "exp2", "exp3"}) {
+        engine::Transform* t = bum->transform().find(part);
+        ASSERT_NE(t, nullptr) << part;
+        ASSERT_NE(t->gameObject().getComponent<engine::Collider2D>(), nullptr) << part;
+        EXPECT_TRUE(t->gameObject().getComponent<engine::Collider2D>()->isTrigger()) << part;
+    }
+}
+
+TEST_F(RoundContentTest, TheAnimationsHaveTheStatesAndSwitchesTheCodeUses)
+{
+    struct Expected {
+        const char* resource;
+        std::vector<const char*> parameters;
+        std::vector<const char*> states;
+    };
+    const Expected expected[] = {
+        {"animations/miner", {"isDragGold", "isDragStone", "isIdle"}, {"crazy", "sad", "van_noi_cong", "NemNC"}},
+        {"animations/manWalk", {}, {}},
+        {"animations/bat", {"isFly"}, {}},
+        {"animations/bat_diamond", {"isFly"}, {}},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.resource);
+        std::string problem;
+        auto controller = engine::AnimatorController::load(engine::Resources::find(e.resource, ".anim.json"), problem);
+        ASSERT_NE(controller, nullptr) << problem;
+        for (const char* p : e.parameters) EXPECT_EQ(controller->parameters.count(p), 1u) << p;
+        for (const char* s : e.states) EXPECT_GE(controller->stateIndex(s), 0) << s;
+        for (const engine::AnimationState& state : controller->states) {
+            EXPECT_FALSE(state.frames.empty()) << state.name;
+            for (const std::string& frame : state.frames) EXPECT_TRUE(spriteExists(frame)) << state.name << ": " << frame;
+        }
+    }
+}
+
+} // namespace
