@@ -3,6 +3,7 @@
 #include "config/GameConfig.h"
 #include "engine/core/StaticFields.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frame/GameControl.h"
 
 #include <cmath>
 #include <limits>
@@ -60,7 +61,13 @@ std::int32_t Player::Stamina() { return _Stamina; }
 void Player::Stamina(std::int32_t value)
 {
     _Stamina = value;
-    // GameControl, when present: start regeneration below GameConfig::LimitStamina, stop it otherwise.
+    GameControl* control = GameControl::Instance();
+    if (control == nullptr) return;
+    if (value < GameConfig::LimitStamina) {
+        control->StartCountDownAddStamina();
+    } else {
+        control->StopCountDownAddStamina();
+    }
 }
 
 void Player::LoadInfoPlayer()

@@ -1,0 +1,101 @@
+#include "frame/ControllerApplication.h"
+
+#include "audio/AudioManager.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticFields.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Gui.h"
+#include "round/GamePlayControl.h"
+#include "round/Hook.h"
+#include "round/wagonController.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+bool ControllerApplication::showLeft = true;
+bool ControllerApplication::showRight = true;
+bool ControllerApplication::isEscape = false;
+float ControllerApplication::delay = 0;
+
+namespace {
+const engine::GuiRect kRightHint{580, 50, 56, 47};
+const engine::GuiRect kLeftHint{200, 50, 56, 47};
+} // namespace
+
+void ControllerApplication::declareFields(engine::Fields& fields)
+{
+    fields("HelpRight", HelpRight)("HelpLeft", HelpLeft)("state", state);
+}
+
+void ControllerApplication::Awake()
+{
+    state = gamestate::running;
+    gameObject().world().instantiate("prefabs/ItemManager", glm::vec3(0.0f));
+    delay = inputDelaySeconds;
+}
+
+void ControllerApplication::Start()
+{
+    // Combos do not carry over from one level to the next.
+    Hook::countCombo = 0;
+    isEscape = false;
+    GamePlayControl::paused = false;
+}
+
+void ControllerApplication::Update()
+{
+    if (delay > 0) delay -= engine::Time::deltaTime();
+    if (engine::Input::backPressed() && !GamePlayControl::paused) pauseLevel();
+}
+
+void ControllerApplication::OnApplicationPause(bool pauseStatus)
+{
+    if (GamePlayControl::paused) return;
+    state = pauseStatus ? gamestate::pause : gamestate::running;
+    GamePlayControl* control = GamePlayControl::Instance();
+    if (control == nullptr || control->time <= 0) return;
+    // Coming back leaves the pause popup open until the player closes it.
+    if (state == gamestate::pause) pauseLevel();
+}
+
+// The back key and the background share this path; the paused check before it keeps the
+// popup from opening twice.
+void ControllerApplication::pauseLevel()
+{
+    GamePlayControl::paused = true;
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundTimeUpStop();
+    if (wagonController::Instance != nullptr) wagonController::Instance->setAnimationMan(0);
+    GamePlayControl::setSceneAnimation("Dark_Wizard", false);
+    if (GamePlayControl* control = GamePlayControl::Instance()) control->showPausePopup();
+}
+
+void ControllerApplication::OnGUI()
+{
+    const float sx = static_cast<float>(engine::Screen::width()) / engine::Screen::referenceWidth;
+    const float sy = static_cast<float>(engine::Screen::height()) / engine::Screen::referenceHeight;
+    engine::GUI::matrix = glm::scale(glm::mat4(1.0f), glm::vec3(sx, sy, 1.0f));
+    if (GamePlayControl::paused) return;
+    // The hints are only pictures: pressing them does nothing.
+    if (showRight) engine::GUI::Button(kRightHint, engine::GUIContent(), HelpRight);
+    if (showLeft) engine::GUI::Button(kLeftHint, engine::GUIContent(), HelpLeft);
+}
+
+namespace {
+const engine::ComponentRegistration<ControllerApplication> registration("ControllerApplication");
+const engine::StaticFieldRegistration statics{
+    {"ControllerApplication.showLeft", &ControllerApplication::showLeft},
+    {"ControllerApplication.showRight", &ControllerApplication::showRight},
+    {"ControllerApplication.isEscape", &ControllerApplication::isEscape},
+    {"ControllerApplication.delay", &ControllerApplication::delay},
+};
+const bool instanceRegistered = [] {
+    engine::StaticFields::addInstance("ControllerApplication", []() -> engine::Component* {
+        return engine::World::exists() ? engine::World::current().findObjectOfType<ControllerApplication>() : nullptr;
+    });
+    return true;
+}();
+} // namespace

@@ -1,0 +1,122 @@
+#include "frame/GameControl.h"
+
+#include "config/GameConfig.h"
+#include "engine/core/Clock.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "profile/Player.h"
+
+using engine::PlayerPrefs;
+
+int GameControl::count_game = 0;
+
+namespace {
+const char* const kKeyTimeBonus = "TimeBonus";
+constexpr int kDailyGems = 20;
+constexpr double kSecondsPerDay = 86400.0;
+// How long to wait before looking again when the stored bonus day lies in the future.
+constexpr double kClockSetBackRetry = 300.0;
+} // namespace
+
+void GameControl::Awake()
+{
+    SingletonClass<GameControl>::Awake();
+    if (Instance() != this) return; // a duplicate from a reloaded scene; it is going
+    gameObject().world().dontDestroyOnLoad(&gameObject());
+}
+
+void GameControl::declareFields(engine::Fields& fields) { fields("_time", _time); }
+
+void GameControl::Start()
+{
+    Player::LoadInfoPlayer();
+    if (Player::Stamina() < GameConfig::LimitStamina) {
+        StartCountDownAddStamina();
+    } else {
+        StopCountDownAddStamina();
+    }
+    StartCoroutine(CheckGemsBonusDay());
+}
+
+bool GameControl::staminaCountdownRunning() const
+{
+    auto state = countDown_.lock();
+    return state && !state->stopped && !state->finished();
+}
+
+// A start while a countdown runs leaves it alone: spending stamina must not throw away
+// the progress toward the next point, and only one countdown may ever run.
+void GameControl::StartCountDownAddStamina()
+{
+    if (staminaCountdownRunning()) return;
+    countDown_ = StartCoroutine(CountDownAddStamina());
+}
+
+void GameControl::StopCountDownAddStamina()
+{
+    StopCoroutine(countDown_);
+    countDown_.reset();
+}
+
+// The main menu shows the seconds left, the new stamina and the gems once its view exists
+// (it comes with the front end); until then the countdown only counts.
+engine::Routine GameControl::CountDownAddStamina()
+{
+    _time = static_cast<float>(GameConfig::StaminaTime);
+    while (_time > 0) {
+        _time -= engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    // This countdown is over: the property below may start the next one.
+    countDown_.reset();
+    if (Player::Stamina() < GameConfig::LimitStamina) {
+        Player::Stamina(Player::Stamina() + 1);
+        Player::SetStamina();
+    }
+}
+
+bool GameControl::lastBonusDay(double& day)
+{
+    if (!PlayerPrefs::HasKey(kKeyTimeBonus, engine::PrefType::String)) return false;
+    const std::string text = PlayerPrefs::GetString(kKeyTimeBonus);
+    if (engine::Clock::parse(text, day)) return true;
+    engine::Log::line(std::string("preferences: \"") + kKeyTimeBonus + "\" holds '" + text +
+                      "', not a date YYYY-MM-DDTHH:MM:SS; the daily bonus counts as never given");
+    return false;
+}
+
+void GameControl::payDailyBonus(double now)
+{
+    Player::Diamond += kDailyGems;
+    Player::SetDiamond();
+    PlayerPrefs::SetString(kKeyTimeBonus, engine::Clock::format(engine::Clock::startOfDay(now)));
+    PlayerPrefs::Save();
+}
+
+engine::Routine GameControl::CheckGemsBonusDay()
+{
+    for (;;) {
+        const double now = engine::Clock::now();
+        double stored = 0;
+        if (!lastBonusDay(stored)) stored = now;
+        if (now >= stored) {
+            payDailyBonus(now);
+            co_await engine::WaitForSecondsRealtime(engine::Clock::startOfDay(now) + kSecondsPerDay - now);
+        } else {
+            co_await engine::WaitForSecondsRealtime(kClockSetBackRetry);
+        }
+    }
+}
+
+namespace {
+const engine::ComponentRegistration<GameControl> registration("GameControl");
+const engine::StaticFieldRegistration statics{{"GameControl.count_game", &GameControl::count_game}};
+const bool instanceRegistered = [] {
+    engine::StaticFields::add("GameControl._instance", GameControl::instanceEntry());
+    engine::StaticFields::addInstance("GameControl", [] { return static_cast<engine::Component*>(GameControl::Instance()); });
+    return true;
+}();
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+#include "frame/SingletonClass.h"
+
+// Lives for the whole run: loads the profile, regenerates one stamina point every
+// GameConfig::StaminaTime seconds of play while stamina is below the limit, pays the daily
+// gem bonus on the real-time clock, and counts level starts for the interstitial.
+class GameControl : public SingletonClass<GameControl> {
+public:
+    // Level starts since the last interstitial advertisement.
+    static int count_game;
+
+    // Starts regeneration unless a countdown is already running.
+    void StartCountDownAddStamina();
+    void StopCountDownAddStamina();
+    bool staminaCountdownRunning() const;
+
+    void Awake() override;
+    void Start() override;
+    void declareFields(engine::Fields& fields) override;
+
+private:
+    engine::Routine CountDownAddStamina();
+    engine::Routine CheckGemsBonusDay();
+    // The stored day of the last bonus; an absent or unreadable value counts as never given.
+    static bool lastBonusDay(double& day);
+    void payDailyBonus(double now);
+
+    // Seconds left to the next stamina point while a countdown runs.
+    float _time = 0;
+    engine::RoutineHandle countDown_;
+};

@@ -1,0 +1,29 @@
+#include "round/CirclingTreasure.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "round/GamePlayControl.h"
+
+namespace {
+constexpr float kDegreesPerSecond = 80.0f;
+}
+
+void CirclingTreasure::declareFields(engine::Fields& fields) { fields("point", point)("isDrag", isDrag); }
+
+void CirclingTreasure::findCentre(std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (engine::GameObject* centre = gameObject().world().find(name)) {
+            point = centre->transform().position();
+            return;
+        }
+    }
+}
+
+void CirclingTreasure::Update()
+{
+    if (GamePlayControl::paused || isDrag) return;
+    transform().rotateAround(point, glm::vec3(0, 0, -1), kDegreesPerSecond * engine::Time::deltaTime());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+#include "frame/SingletonClass.h"
+
+#include <cstdint>
+#include <string>
+
+class GamePlayManager;
+class ScoreBar;
+
+// Runs one level: loads its layout, counts the valuables, runs the 60-second clock (75 with
+// the clock power-up), ends the level when the time is up or nothing is left to catch, and
+// stores a win in the profile. The miner, hook and pop-ups talk to it through its statics.
+class GamePlayControl : public SingletonClass<GamePlayControl> {
+public:
+    static constexpr int levelSeconds = 60;
+    static constexpr int clockBonusSeconds = 15;
+
+    // Seconds left in the level.
+    int time = levelSeconds;
+    // Catchable objects still in the level.
+    static int countItems;
+    // Money when the level began, for the win popup.
+    std::int64_t scoreStart = 0;
+    // Set while the level is paused or over: every gameplay component then stands still.
+    static bool paused;
+    // A dynamite or a magnet is in flight.
+    static bool isNemBom;
+    static bool isNemMagnet;
+
+    engine::Ref<GamePlayManager> gamePlayManager;
+    // The popups come with the front end; until then these name their objects.
+    engine::Ref<engine::GameObject> pauseControl;
+    engine::Ref<ScoreBar> scoreBar;
+    engine::Ref<engine::GameObject> popupWinControl;
+    engine::Ref<engine::GameObject> popupLoseControl;
+
+    // The layout resource of a level: levels from 60 on reuse those of 5 to 59 in turn.
+    static std::string LayoutName(int level);
+    // The tags of everything that counts toward clearing a level.
+    static const char* const catchableTags[9];
+
+    void InitGame();
+    void InitItems();
+    void UpdateNumBoom();
+    void BoomClick();
+    void MagnetClick();
+    void btPauseClick();
+    void BackToGame();
+    void AddTimeAndContinue(int _time);
+    void SetScoreNew();
+    void EndGame();
+    // Refreshes the target bar from the running money.
+    void refreshScoreBar();
+
+    // Opens the pause popup, which pauses the level.
+    void showPausePopup();
+
+    // Seconds left in the current level; a full level when none is running.
+    static int timeLeft();
+    // Turns the animation of the named scene object on or off; false when there is no such object.
+    static bool setSceneAnimation(const char* objectName, bool enabled);
+
+    void Awake() override;
+    void Start() override;
+    void declareFields(engine::Fields& fields) override;
+
+private:
+    engine::Routine CountDownTime();
+    engine::Routine CountDownItems();
+    void startClock();
+    void stopClock();
+    void setUpLevel(int level);
+    void showTime();
+    void loseLevel();
+    void winLevel();
+
+    // What the front end and the services will do; for now each writes a log line.
+    void showWinPopup();
+    void showLosePopup();
+    static void logScreen(const std::string& name);
+    static void showInterstitial();
+
+    engine::RoutineHandle countDownTime_;
+    engine::RoutineHandle countDownItems_;
+};

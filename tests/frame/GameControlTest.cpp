@@ -1,0 +1,156 @@
+#include "frame/GameControl.h"
+
+#include "app/runner/HeadlessRunner.h"
+#include "config/GameConfig.h"
+#include "engine/core/Clock.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "profile/Player.h"
+#include "tests/support/TempDirectory.h"
+#include "tests/support/WorldFixture.h"
+
+#include <sstream>
+
+using engine::PlayerPrefs;
+
+namespace {
+
+class GameControlTest : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        PlayerPrefs::open(dir.file("prefs.sqlite"));
+        setClock("2024-03-01T10:00:00");
+    }
+    void TearDown() override
+    {
+        WorldFixture::TearDown();
+        PlayerPrefs::close();
+    }
+
+    static void setClock(const char* text)
+    {
+        double t = 0;
+        ASSERT_TRUE(engine::Clock::parse(text, t));
+        engine::Clock::set(t);
+    }
+
+    // The persistent timer as the first scene brings it, started.
+    GameControl& start()
+    {
+        engine::GameObject* o = world->createObject("GameControl");
+        auto* control = o->addComponent<GameControl>();
+        world->awaken(*o);
+        frames(1);
+        return *control;
+    }
+
+    void runFor(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+    TempDirectory dir;
+};
+
+TEST_F(GameControlTest, AFreshProfileGetsTheDailyBonusOnTopOfTheStartingGems)
+{
+    start();
+    EXPECT_EQ(Player::Diamond, GameConfig::DiamonDefault + 20);
+    EXPECT_EQ(static_cast<int>(PlayerPrefs::GetFloat("Diamond")), 40);
+    EXPECT_EQ(PlayerPrefs::GetString("TimeBonus"), "2024-03-01T00:00:00");
+}
+
+TEST_F(GameControlTest, StaminaBelowTheLimitComesBackOnePointEveryFiveMinutes)
+{
+    PlayerPrefs::SetInt("Stamina", 9);
+    GameControl& control = start();
+    EXPECT_TRUE(control.staminaCountdownRunning());
+    runFor(150);
+    EXPECT_EQ(Player::Stamina(), 9);
+    EXPECT_NEAR(control.dumpFields()["_time"].get<float>(), 150.0f, 0.1f) << "what the menu shows";
+    runFor(150.1);
+    EXPECT_EQ(Player::Stamina(), 10);
+    EXPECT_EQ(PlayerPrefs::GetInt("Stamina"), 10);
+    EXPECT_FALSE(control.staminaCountdownRunning()) << "regeneration stops at the limit";
+    runFor(400);
+    EXPECT_EQ(Player::Stamina(), 10);
+}
+
+TEST_F(GameControlTest, FullStaminaRunsNoCountdown)
+{
+    PlayerPrefs::SetInt("Stamina", 12); // bought with gems
+    GameControl& control = start();
+    EXPECT_FALSE(control.staminaCountdownRunning());
+    runFor(301);
+    EXPECT_EQ(Player::Stamina(), 12);
+}
+
+TEST_F(GameControlTest, SpendingStaminaTwiceKeepsASingleCountdown)
+{
+    GameControl& control = start();
+    ASSERT_FALSE(control.staminaCountdownRunning());
+    Player::SetStamina(-1);
+    EXPECT_TRUE(control.staminaCountdownRunning());
+    runFor(100);
+    Player::SetStamina(-1);
+    EXPECT_EQ(Player::Stamina(), 8);
+    const std::size_t routines = world->runningRoutines();
+    runFor(200.1);
+    EXPECT_EQ(Player::Stamina(), 9) << "one point when the first countdown ends, not two";
+    EXPECT_TRUE(control.staminaCountdownRunning());
+    EXPECT_EQ(world->runningRoutines(), routines);
+    runFor(300);
+    EXPECT_EQ(Player::Stamina(), 10);
+    EXPECT_FALSE(control.staminaCountdownRunning());
+}
+
+TEST_F(GameControlTest, TheBonusArrivesAtMidnightWhileTheGameRuns)
+{
+    std::ostringstream out;
+    HeadlessRunner runner(*world, 1.0 / 60.0, out);
+    setClock("2024-03-01T23:59:00");
+    start();
+    const std::int64_t afterStart = Player::Diamond;
+    runner.run(splitScript("run 1\nclock +58\nrun 0.5\n"));
+    EXPECT_EQ(Player::Diamond, afterStart) << "not yet midnight";
+    runner.run(splitScript("clock +2\nrun 0.5\n"));
+    EXPECT_EQ(Player::Diamond, afterStart + 20);
+    EXPECT_EQ(PlayerPrefs::GetString("TimeBonus"), "2024-03-02T00:00:00");
+    runner.run(splitScript("clock +3600\nrun 0.5\n"));
+    EXPECT_EQ(Player::Diamond, afterStart + 20) << "once a day";
+}
+
+TEST_F(GameControlTest, AnUnreadableBonusDateCountsAsNeverGiven)
+{
+    PlayerPrefs::SetString("TimeBonus", "01/03/2024 00:00");
+    PlayerPrefs::SetFloat("Diamond", 5);
+    start();
+    EXPECT_EQ(Player::Diamond, 25);
+    EXPECT_EQ(PlayerPrefs::GetString("TimeBonus"), "2024-03-01T00:00:00");
+    EXPECT_TRUE(logged("\"TimeBonus\" holds '01/03/2024 00:00'"));
+}
+
+TEST_F(GameControlTest, ABonusDateInTheFutureWaitsForTheDay)
+{
+    // The device clock was set back after today's bonus.
+    PlayerPrefs::SetString("TimeBonus", "2024-03-02T00:00:00");
+    PlayerPrefs::SetFloat("Diamond", 5);
+    std::ostringstream out;
+    HeadlessRunner runner(*world, 1.0 / 60.0, out);
+    start();
+    EXPECT_EQ(Player::Diamond, 5);
+    runner.run(splitScript("clock set 2024-03-02T00:00:10\nclock +301\nrun 0.5\n"));
+    EXPECT_EQ(Player::Diamond, 25) << "looked again five minutes later";
+}
+
+TEST_F(GameControlTest, ASecondTimerFromAReloadedSceneRemovesItself)
+{
+    GameControl& first = start();
+    engine::GameObject* again = world->createObject("GameControl");
+    again->addComponent<GameControl>();
+    world->awaken(*again);
+    frames(1);
+    EXPECT_EQ(GameControl::Instance(), &first);
+    EXPECT_EQ(world->findObjectsOfType<GameControl>().size(), 1u);
+    EXPECT_TRUE(first.gameObject().persistent());
+}
+
+} // namespace
