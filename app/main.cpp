@@ -1,12 +1,20 @@
 #include "app/runner/HeadlessRunner.h"
 #include "app/session/GameOptions.h"
 #include "app/session/Startup.h"
+#include "app/window/InputRecorder.h"
+#include "app/window/WindowGame.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderPass.h"
+#include "engine/ui/Canvas.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -24,26 +32,21 @@ bool readScript(const std::string& source, std::string& text)
     return true;
 }
 
-int runHeadless(const GameOptions& options)
+int runHeadless(const GameOptions& options, const std::string& script)
 {
-    std::string text;
-    if (!options.script.empty() && !readScript(options.script, text)) {
-        std::fprintf(stderr, "cannot read the script %s\n", options.script.c_str());
-        return 2;
-    }
     int status = 0;
-    {
-        engine::World world;
-        Startup::loadFirstScene(world);
-        HeadlessRunner runner(world, options.dt, std::cout);
-        try {
-            runner.run(splitScript(text));
-        } catch (const ScriptError& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            status = 2;
-        }
+    engine::World world;
+    // Nothing is drawn, but the frame's draws are still collected and dropped.
+    engine::RenderPass::install(world);
+    engine::Physics2D::install(world);
+    Startup::loadFirstScene(world);
+    HeadlessRunner runner(world, options.dt, std::cout);
+    try {
+        runner.run(splitScript(script));
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        status = 2;
     }
-    Startup::end();
     return status;
 }
 } // namespace
@@ -61,8 +64,25 @@ int main(int argc, char** argv)
         std::printf("%s\n", GameOptions::usage());
         return 0;
     }
-    // Until the window exists, the game runs headless.
-    options.headless = true;
+    if (!options.content.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.content, ec)) {
+            std::fprintf(stderr, "--content %s: no such folder\n", options.content.c_str());
+            return 2;
+        }
+        engine::Resources::addContentFolder(options.content);
+    }
+    std::string script;
+    if (!options.script.empty() && !readScript(options.script, script)) {
+        std::fprintf(stderr, "cannot read the script %s\n", options.script.c_str());
+        return 2;
+    }
+    addRecordedInputCommands();
+    engine::RenderPass::addCollector(&engine::Canvas::drawAll);
+    // A recording names its seed so that headless can replay it.
+    if (!options.record.empty() && !options.seed) options.seed = std::random_device{}();
     if (!Startup::begin(options)) return 1;
-    return runHeadless(options);
+    const int status = options.headless ? runHeadless(options, script) : WindowGame::run(options, script);
+    Startup::end();
+    return status;
 }

@@ -2,9 +2,17 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/StaticFields.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "inhabitants/InstanceItem.h"
 
 int ItemManager::num = 0;
+
+void ItemManager::addNum(int delta)
+{
+    num += delta;
+    engine::PlayerPrefs::SetInt("NumBoom", num);
+    engine::PlayerPrefs::Save();
+}
 
 void ItemManager::OnDestroy() { InstanceItem::resetItem(); }
 

@@ -6,8 +6,11 @@
 // Leaving the level destroys it, and with it the power-ups bought for that level.
 class ItemManager : public engine::Component {
 public:
-    // Dynamite owned; mirrored in the preference key "NumBoom" by whoever changes it.
+    // Dynamite owned; mirrored in the preference key "NumBoom".
     static int num;
+
+    // Changes the stock and stores it at once, so a quit mid-level loses no dynamite.
+    static void addNum(int delta);
 
     void OnDestroy() override;
 };

@@ -13,6 +13,10 @@ struct GameOptions {
     std::optional<std::uint64_t> seed;
     double dt = 1.0 / 60.0;        // the fixed time step
     std::string script;            // a file, or "-" for standard input
+    std::string screenshot;        // window: a PNG of the frame after the script
+    std::string record;            // window: the session's input as a runner script
+    std::string content;           // an extra folder of scenes/ and resources/, searched first
+    int level = 0;                 // a developer start straight into this level; 0: the normal start
     bool help = false;
 
     static GameOptions parse(const std::vector<std::string>& args);

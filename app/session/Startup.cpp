@@ -5,10 +5,17 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "inhabitants/ItemManager.h"
+#include "profile/Player.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+
+namespace {
+// The level of a developer start (--level), 0 for the normal start.
+int developerLevel = 0;
+} // namespace
 
 std::string Startup::dataDirectory(const GameOptions& options)
 {
@@ -35,10 +42,31 @@ bool Startup::begin(const GameOptions& options)
     engine::Random::seed(seed);
     engine::Log::line("random seed " + std::to_string(seed));
     engine::PlayerPrefs::open(dir.empty() ? std::string() : engine::PreferenceStore::pathInDirectory(dir));
+    developerLevel = options.level;
     return true;
 }
 
-void Startup::loadFirstScene(engine::World& world) { world.loadSceneNow(firstScene); }
+void Startup::loadFirstScene(engine::World& world)
+{
+    if (developerLevel > 0) {
+        startLevel(world, developerLevel);
+    } else {
+        world.loadSceneNow(firstScene);
+    }
+}
+
+void Startup::startLevel(engine::World& world, int level)
+{
+    Player::LoadInfoPlayer();
+    Player::Score = Player::GetScore();
+    Player::ScoreNew = Player::Score;
+    ItemManager::num = engine::PlayerPrefs::GetInt("NumBoom");
+    Player::LevelCurent = level;
+    // The target screen works out the level's target, as it does on the way from the menu.
+    world.loadSceneNow(targetScene);
+    engine::Log::line("developer start: level " + std::to_string(level) + ", target " +
+                      std::to_string(Player::scoreTargetEndless));
+}
 
 void Startup::end()
 {

@@ -13,10 +13,14 @@ class World;
 class Startup {
 public:
     static constexpr const char* firstScene = "PlashScreen";
+    static constexpr const char* targetScene = "Target";
 
     // Returns false (with a message on stderr) when the data folder can't be made.
     static bool begin(const GameOptions& options);
+    // The first scene, or the level asked for with --level.
     static void loadFirstScene(engine::World& world);
+    // Into a level through its target screen, the profile loaded as the menu would have it.
+    static void startLevel(engine::World& world, int level);
     // Commits what is still pending in the preference store.
     static void end();
 

@@ -1,0 +1,158 @@
+#include "app/window/WindowGame.h"
+
+#include "app/runner/HeadlessRunner.h"
+#include "app/session/Startup.h"
+#include "app/window/InputRecorder.h"
+#include "app/window/StepAccumulator.h"
+#include "engine/backend/EventMapper.h"
+#include "engine/backend/SdlWindow.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/TextMetrics.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+// After a stall (a dragged window, a slow disk) at most this many steps run at once.
+constexpr int maxCatchUpSteps = 4;
+
+// What headless needs to play the recorded game again.
+std::string replayOptions(const GameOptions& options)
+{
+    char dt[32];
+    std::snprintf(dt, sizeof dt, "%.17g", options.dt);
+    std::string text = "--seed " + std::to_string(engine::Random::currentSeed()) + " --dt " + dt;
+    if (options.level > 0) text += " --level " + std::to_string(options.level);
+    if (!options.content.empty()) text += " --content " + options.content;
+    return text;
+}
+} // namespace
+
+int WindowGame::run(const GameOptions& options, const std::string& scriptText)
+{
+    std::string problem;
+    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::open("Hookstone", std::nullopt, problem);
+    if (!window) {
+        std::fprintf(stderr, "cannot open the window: %s\n", problem.c_str());
+        return 1;
+    }
+    const bool scripted = !options.script.empty() || !options.screenshot.empty();
+    // A script sees the same fake clock as headless; a player sees the real one.
+    engine::Clock::useSystemTime(!scripted);
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.record.empty()) {
+        recorder = InputRecorder::open(options.record, replayOptions(options), problem);
+        if (!recorder) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            return 1;
+        }
+    }
+    // Sound sources take their channels when made, so the device opens before the world.
+    engine::AudioDevice::openForWindow();
+    const int status = runWorld(*window, options, scripted ? &scriptText : nullptr, recorder.get());
+    engine::AudioDevice::close();
+    return status;
+}
+
+int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, const std::string* scriptText,
+                         InputRecorder* recorder)
+{
+    WindowGame game(window, options.dt);
+    Startup::loadFirstScene(game.world_);
+    if (scriptText != nullptr) {
+        try {
+            return game.runScript(splitScript(*scriptText), options.screenshot);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 2;
+        }
+    }
+    return game.play(recorder);
+}
+
+WindowGame::WindowGame(engine::SdlWindow& window, double dt) : window_(window), dt_(dt), renderer_(window.renderer())
+{
+    fitScreen();
+    engine::RenderPass::install(world_, [this](const glm::vec4& background) { present(background); });
+    engine::Physics2D::install(world_);
+    engine::TextMetrics::setMeasure([this](const std::string& text, float fontSize, bool bold) {
+        return renderer_.measureText(text, fontSize, bold);
+    });
+}
+
+WindowGame::~WindowGame() { engine::TextMetrics::setMeasure(nullptr); }
+
+void WindowGame::fitScreen()
+{
+    const glm::ivec2 size = window_.pixelSize();
+    engine::Screen::setSize(size.x, size.y);
+}
+
+void WindowGame::present(const glm::vec4& background)
+{
+    if (!presentThisStep_) return;
+    renderer_.draw(background);
+    window_.present();
+    if (!scripted_) return;
+    // A script's input is its own: only keep the window's size and answer the system.
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitScreen();
+    }
+}
+
+void WindowGame::applicationPause(bool paused, InputRecorder* recorder)
+{
+    if (recorder) recorder->applicationPause(paused);
+    world_.applicationPause(paused);
+}
+
+int WindowGame::play(InputRecorder* recorder)
+{
+    engine::EventMapper events(window_, {[this, recorder](bool paused) { applicationPause(paused, recorder); },
+                                         [this] { quit_ = true; }, [this] { fitScreen(); }});
+    StepAccumulator steps(dt_, maxCatchUpSteps);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (!quit_) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) events.handle(e);
+        const Clock::time_point now = Clock::now();
+        const int due = steps.advance(std::chrono::duration<double>(now - last).count());
+        last = now;
+        for (int i = 0; i < due && !quit_; ++i) {
+            events.beginFrame();
+            if (recorder) recorder->beforeStep();
+            presentThisStep_ = i == due - 1;
+            world_.step(dt_);
+            engine::Input::endFrame();
+        }
+        if (due == 0) SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor(steps.untilNextStep() * 1000.0))));
+    }
+    return 0;
+}
+
+int WindowGame::runScript(const std::vector<ScriptCommand>& script, const std::string& screenshot)
+{
+    scripted_ = true;
+    HeadlessRunner runner(world_, dt_, std::cout);
+    runner.run(script);
+    if (screenshot.empty()) return 0;
+    if (!renderer_.hasFrame()) runner.step(1);
+    std::string problem;
+    if (!renderer_.saveScreenshot(screenshot, problem)) {
+        std::fprintf(stderr, "cannot save the screenshot %s: %s\n", screenshot.c_str(), problem.c_str());
+        return 1;
+    }
+    return 0;
+}

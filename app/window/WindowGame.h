@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/runner/Script.h"
+#include "app/session/GameOptions.h"
+#include "engine/backend/FrameRenderer.h"
+#include "engine/core/World.h"
+
+#include <string>
+#include <vector>
+
+class InputRecorder;
+
+namespace engine {
+class SdlWindow;
+}
+
+// The game in its window. Played, it runs fixed steps of --dt at whatever rate the display
+// draws, with the mouse, touches, keys and controllers as input. Scripted, it runs the runner's
+// commands as fast as it can, drawing every frame, then saves the screenshot if one is asked for.
+class WindowGame {
+public:
+    // Opens the window and runs the first scene; returns the process's exit status.
+    static int run(const GameOptions& options, const std::string& scriptText);
+
+private:
+    WindowGame(engine::SdlWindow& window, double dt);
+    ~WindowGame();
+
+    // Plays, or runs the script when one is given, in a world that lives for the call.
+    static int runWorld(engine::SdlWindow& window, const GameOptions& options, const std::string* scriptText,
+                        InputRecorder* recorder);
+
+    int play(InputRecorder* recorder);
+    int runScript(const std::vector<ScriptCommand>& script, const std::string& screenshot);
+    void present(const glm::vec4& background);
+    void applicationPause(bool paused, InputRecorder* recorder);
+    void fitScreen();
+
+    engine::SdlWindow& window_;
+    double dt_;
+    engine::World world_;
+    engine::FrameRenderer renderer_;
+    bool presentThisStep_ = true;
+    bool scripted_ = false;
+    bool quit_ = false;
+};

@@ -1,0 +1,161 @@
+#include "engine/backend/EventMapper.h"
+
+#include "engine/backend/SdlWindow.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+EventMapper::EventMapper(SdlWindow& window, WindowActions actions) : window_(window), actions_(std::move(actions)) {}
+
+EventMapper::~EventMapper()
+{
+    for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
+}
+
+glm::vec2 EventMapper::worldAtWindowPoint(int x, int y) const
+{
+    return Screen::screenToWorld(window_.toPixels({static_cast<float>(x), static_cast<float>(y)}));
+}
+
+void EventMapper::handle(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_QUIT: actions_.quit(); break;
+    case SDL_WINDOWEVENT: window(e.window); break;
+    case SDL_APP_WILLENTERBACKGROUND: background(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: background(false); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: key(e.key); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            Input::press(worldAtWindowPoint(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::moveTo(worldAtWindowPoint(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) Input::release();
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: finger(e.tfinger); break;
+    case SDL_CONTROLLERDEVICEADDED: controllerAdded(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(e.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: controllerButton(e.cbutton); break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) virtual_.setStick(static_cast<float>(e.caxis.value) / 32767.0f);
+        break;
+    default: break;
+    }
+}
+
+void EventMapper::beginFrame()
+{
+    if (resumeNext_) {
+        resumeNext_ = false;
+        actions_.applicationPause(false);
+    }
+    if (pauseKey_) {
+        pauseKey_ = false;
+        actions_.applicationPause(true);
+        resumeNext_ = true;
+    }
+    virtual_.beginFrame();
+}
+
+void EventMapper::window(const SDL_WindowEvent& e)
+{
+    switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: actions_.resized(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST: background(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED: background(false); break;
+    default: break;
+    }
+}
+
+void EventMapper::background(bool away)
+{
+    // Minimizing also takes the focus away: one pause for both.
+    if (away == away_) return;
+    away_ = away;
+    actions_.applicationPause(away);
+}
+
+void EventMapper::key(const SDL_KeyboardEvent& e)
+{
+    const bool down = e.type == SDL_KEYDOWN;
+    switch (e.keysym.scancode) {
+    case SDL_SCANCODE_LEFT: virtual_.setKey(VirtualPointer::Side::Left, down); return;
+    case SDL_SCANCODE_RIGHT: virtual_.setKey(VirtualPointer::Side::Right, down); return;
+    default: break;
+    }
+    if (!down || e.repeat) return;
+    switch (e.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: Input::pressBack(); break;
+    case SDL_SCANCODE_SPACE:
+    case SDL_SCANCODE_DOWN: virtual_.launch(); break;
+    case SDL_SCANCODE_P: pauseKey_ = true; break;
+    case SDL_SCANCODE_F11: window_.toggleFullscreen(); break;
+    default: break;
+    }
+}
+
+void EventMapper::finger(const SDL_TouchFingerEvent& e)
+{
+    // One pointer: the first finger down until it lifts.
+    if (fingerDown_ && e.fingerId != finger_) return;
+    const glm::ivec2 size = window_.pixelSize();
+    const glm::vec2 world = Screen::screenToWorld({e.x * static_cast<float>(size.x), e.y * static_cast<float>(size.y)});
+    if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+        fingerDown_ = true;
+        finger_ = e.fingerId;
+        Input::press(world);
+    } else if (e.type == SDL_FINGERMOTION && fingerDown_) {
+        Input::moveTo(world);
+    } else if (e.type == SDL_FINGERUP && fingerDown_) {
+        fingerDown_ = false;
+        Input::moveTo(world);
+        Input::release();
+    }
+}
+
+void EventMapper::controllerButton(const SDL_ControllerButtonEvent& e)
+{
+    const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    switch (e.button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: virtual_.setPad(VirtualPointer::Side::Left, down); return;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: virtual_.setPad(VirtualPointer::Side::Right, down); return;
+    default: break;
+    }
+    if (!down) return;
+    switch (e.button) {
+    case SDL_CONTROLLER_BUTTON_A: virtual_.launch(); break;
+    case SDL_CONTROLLER_BUTTON_B: Input::pressBack(); break;
+    case SDL_CONTROLLER_BUTTON_START: pauseKey_ = true; break;
+    default: break;
+    }
+}
+
+void EventMapper::controllerAdded(int deviceIndex)
+{
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (c == nullptr) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    if (controllers_.count(id)) SDL_GameControllerClose(c);
+    else controllers_[id] = c;
+}
+
+void EventMapper::controllerRemoved(SDL_JoystickID id)
+{
+    auto it = controllers_.find(id);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+}
+
+} // namespace engine

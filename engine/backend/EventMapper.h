@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/backend/VirtualPointer.h"
+
+#include <SDL2/SDL.h>
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <map>
+
+namespace engine {
+
+class SdlWindow;
+
+// What the window does for events that aren't the game's input.
+struct WindowActions {
+    std::function<void(bool paused)> applicationPause;
+    std::function<void()> quit;
+    std::function<void()> resized;
+};
+
+// Turns SDL's events into the game's input: the mouse's left button and the first finger as the
+// pointer, in world coordinates; Escape and the phone's back key as the back key; the window
+// going to the background (minimized, focus lost) as an application pause, and its return as the
+// resume. Space or Down launches the hook and Left and Right walk the miner (see VirtualPointer);
+// P pauses the way a trip to the background does; F11 toggles full screen. A game controller:
+// A launches, the d-pad or the left stick walks, B is back, Start pauses.
+class EventMapper {
+public:
+    EventMapper(SdlWindow& window, WindowActions actions);
+    ~EventMapper();
+    EventMapper(const EventMapper&) = delete;
+    EventMapper& operator=(const EventMapper&) = delete;
+
+    void handle(const SDL_Event& event);
+    // Once before every frame: the virtual pointer, and the resume half of a pause key.
+    void beginFrame();
+
+private:
+    void window(const SDL_WindowEvent& e);
+    void key(const SDL_KeyboardEvent& e);
+    void finger(const SDL_TouchFingerEvent& e);
+    void controllerButton(const SDL_ControllerButtonEvent& e);
+    void controllerAdded(int deviceIndex);
+    void controllerRemoved(SDL_JoystickID id);
+    void background(bool away);
+    glm::vec2 worldAtWindowPoint(int x, int y) const;
+
+    SdlWindow& window_;
+    WindowActions actions_;
+    VirtualPointer virtual_;
+    bool away_ = false;
+    bool pauseKey_ = false;
+    bool resumeNext_ = false;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+};
+
+} // namespace engine

@@ -1,0 +1,226 @@
+#include "engine/backend/FrameRenderer.h"
+
+#include "engine/backend/PixelSteps.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteAsset.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+// Where a space's coordinates land in window pixels: origin + point * scale.
+struct PixelMap {
+    glm::vec2 origin;
+    glm::vec2 scale;
+
+    glm::vec2 operator()(const glm::vec2& p) const { return origin + p * scale; }
+};
+
+PixelMap pixelMap(DrawSpace space)
+{
+    const glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    switch (space) {
+    case DrawSpace::World: {
+        const float ppu = Screen::pixelsPerUnit();
+        const glm::vec2 camera = Screen::cameraPosition();
+        return {size * 0.5f + glm::vec2(-camera.x, camera.y) * ppu, {ppu, -ppu}};
+    }
+    case DrawSpace::Canvas: {
+        const float s = Screen::canvasToPixels();
+        return {size * 0.5f, {s, -s}};
+    }
+    case DrawSpace::Gui: return {{0.0f, 0.0f}, size / glm::vec2(Screen::referenceWidth, Screen::referenceHeight)};
+    }
+    return {{0.0f, 0.0f}, {1.0f, 1.0f}};
+}
+
+bool yUp(DrawSpace space) { return space != DrawSpace::Gui; }
+
+// The pixel rectangle of a box given by two corners in a space.
+SDL_FRect pixelBox(const PixelMap& map, const glm::vec2& a, const glm::vec2& b)
+{
+    const glm::vec2 p = map(a);
+    const glm::vec2 q = map(b);
+    const glm::vec2 lo = glm::min(p, q);
+    const glm::vec2 hi = glm::max(p, q);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+const SDL_Rect* clipRect(const ClipRect& clip, const PixelMap& map, SDL_Rect& out)
+{
+    if (!clip.enabled) return nullptr;
+    const SDL_FRect f = pixelBox(map, clip.min, clip.max);
+    const int x0 = static_cast<int>(std::floor(f.x));
+    const int y0 = static_cast<int>(std::floor(f.y));
+    out = {x0, y0, static_cast<int>(std::ceil(f.x + f.w)) - x0, static_cast<int>(std::ceil(f.y + f.h)) - y0};
+    return &out;
+}
+
+const GeometryBatch::Corners wholeTexture{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
+
+// The world, then the canvases over it, then the immediate-mode interface over both; within a
+// space by layer and order, and at a tie sprites, then lines, then texts.
+template <class Draw, class Kind>
+std::tuple<int, int, int, int> sortKey(const Draw& d, Kind kind)
+{
+    return {static_cast<int>(d.space), d.layer, d.order, static_cast<int>(kind)};
+}
+
+} // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), sprites_(renderer), texts_(renderer), batch_(renderer)
+{
+}
+
+void FrameRenderer::draw(const glm::vec4& background)
+{
+    frame_.sprites = DrawQueue::sprites();
+    frame_.lines = DrawQueue::lines();
+    frame_.texts = DrawQueue::texts();
+    frame_.background = background;
+    hasFrame_ = true;
+    render();
+    sprites_.endFrame();
+    texts_.endFrame();
+}
+
+void FrameRenderer::redraw() { render(); }
+
+std::vector<FrameRenderer::Item> FrameRenderer::drawingOrder()
+{
+    std::vector<Item> items;
+    items.reserve(frame_.sprites.size() + frame_.lines.size() + frame_.texts.size());
+    for (std::size_t i = 0; i < frame_.sprites.size(); ++i) {
+        const SpriteDraw& d = frame_.sprites[i];
+        Item item{Kind::Sprite, i, sortKey(d, Kind::Sprite)};
+        const SpriteAsset* asset = d.space == DrawSpace::World ? sprites_.asset(d.sprite) : nullptr;
+        if (asset != nullptr) {
+            item.picture = &d.sprite;
+            item.width = snapUpToStep(rasterWidth(d, *asset));
+        }
+        items.push_back(item);
+    }
+    for (std::size_t i = 0; i < frame_.lines.size(); ++i) items.push_back({Kind::Line, i, sortKey(frame_.lines[i], Kind::Line)});
+    for (std::size_t i = 0; i < frame_.texts.size(); ++i) items.push_back({Kind::Text, i, sortKey(frame_.texts[i], Kind::Text)});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.picture == nullptr || b.picture == nullptr) return false;
+        if (*a.picture != *b.picture) return *a.picture < *b.picture;
+        return a.width < b.width;
+    });
+    return items;
+}
+
+float FrameRenderer::rasterWidth(const SpriteDraw& d, const SpriteAsset& asset) const
+{
+    // Wide enough for the larger of the two stretches.
+    const glm::vec2 pixels = glm::abs(d.size * pixelMap(d.space).scale);
+    return std::max(pixels.x, pixels.y * asset.pixelSize.x / asset.pixelSize.y);
+}
+
+void FrameRenderer::render()
+{
+    batch_.resetCount();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const glm::vec4& bg = frame_.background;
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
+                           static_cast<Uint8>(std::clamp(bg.g, 0.0f, 1.0f) * 255),
+                           static_cast<Uint8>(std::clamp(bg.b, 0.0f, 1.0f) * 255), 255);
+    SDL_RenderClear(renderer_);
+    for (const Item& it : drawingOrder()) {
+        switch (it.kind) {
+        case Kind::Sprite: drawSprite(frame_.sprites[it.index]); break;
+        case Kind::Line: drawLine(frame_.lines[it.index]); break;
+        case Kind::Text: drawText(frame_.texts[it.index]); break;
+        }
+    }
+    batch_.flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::drawSprite(const SpriteDraw& d)
+{
+    if (d.color.a <= 0.0f) return;
+    const PixelMap map = pixelMap(d.space);
+    const SpriteAsset* asset = sprites_.asset(d.sprite);
+    if (asset == nullptr) return;
+    SDL_Texture* texture = sprites_.get(*asset, d.sprite, rasterWidth(d, *asset));
+    if (texture == nullptr) return;
+    const glm::vec2 half = d.size * 0.5f;
+    const float top = yUp(d.space) ? 1.0f : -1.0f;
+    const float a = glm::radians(d.rotationDegrees);
+    const glm::mat2 turn(std::cos(a), std::sin(a), -std::sin(a), std::cos(a));
+    GeometryBatch::Corners corners;
+    const glm::vec2 local[4] = {{-half.x, top * half.y}, {half.x, top * half.y}, {half.x, -top * half.y}, {-half.x, -top * half.y}};
+    for (std::size_t i = 0; i < 4; ++i) corners[i] = map(d.center + turn * local[i]);
+    SDL_Rect clip;
+    batch_.use(texture, clipRect(d.clip, map, clip));
+    batch_.quad(corners, wholeTexture, d.color);
+}
+
+void FrameRenderer::drawLine(const LineDraw& d)
+{
+    if (d.color.a <= 0.0f) return;
+    const PixelMap map = pixelMap(d.space);
+    const glm::vec2 p = map(d.from);
+    const glm::vec2 q = map(d.to);
+    const float length = glm::length(q - p);
+    if (length <= 0.0f) return;
+    const float width = std::max(1.0f, d.width * std::fabs(map.scale.y));
+    const glm::vec2 dir = (q - p) / length;
+    const glm::vec2 side = glm::vec2(-dir.y, dir.x) * (width * 0.5f);
+    batch_.use(nullptr, nullptr);
+    batch_.quad({p + side, q + side, q - side, p - side}, wholeTexture, d.color);
+}
+
+void FrameRenderer::drawText(const TextDraw& d)
+{
+    if (d.color.a <= 0.0f || d.text.empty()) return;
+    const PixelMap map = pixelMap(d.space);
+    const SDL_FRect box = pixelBox(map, d.boxMin, d.boxMin + d.boxSize);
+    const float wanted = d.fontSize * std::fabs(map.scale.y);
+    if (wanted < 1.0f) return;
+    // Made at a stepped size and drawn at the one asked for.
+    const int size = snapUpToStep(wanted);
+    const float shrink = wanted / static_cast<float>(size);
+    const int column = static_cast<int>(d.align) % 3; // left, centre, right
+    const int row = static_cast<int>(d.align) / 3;    // upper, middle, lower
+    // Interface labels wrap at their box's width, with a little slack so that a box sized to its
+    // text doesn't wrap on rounding; immediate-mode labels run over their box, as its styles do.
+    const int wrap = d.space == DrawSpace::Canvas ? static_cast<int>(std::ceil(box.w / shrink * 1.05f)) + 2 : 0;
+    const TextTextures::Text t = texts_.get(d.text, d.bold, size, wrap, static_cast<TextTextures::Align>(column));
+    if (t.texture == nullptr) return;
+    const glm::vec2 s = glm::vec2(static_cast<float>(t.width), static_cast<float>(t.height)) * shrink;
+    const glm::vec2 o(std::round(box.x + (box.w - s.x) * 0.5f * static_cast<float>(column)),
+                      std::round(box.y + (box.h - s.y) * 0.5f * static_cast<float>(row)));
+    SDL_Rect clip;
+    batch_.use(t.texture, clipRect(d.clip, map, clip));
+    batch_.quad({o, o + glm::vec2(s.x, 0), o + s, o + glm::vec2(0, s.y)}, wholeTexture, d.color);
+}
+
+bool FrameRenderer::saveScreenshot(const std::string& file, std::string& problem)
+{
+    render();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot == nullptr) {
+        problem = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) problem = SDL_GetError();
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace engine

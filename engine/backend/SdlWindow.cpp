@@ -1,0 +1,92 @@
+#include "engine/backend/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr glm::ivec2 preferredSize{1280, 768};
+
+glm::ivec2 startSize()
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return preferredSize;
+    // Leave room for the window's frame; keep the 5:3 landscape shape.
+    const float fit = std::min({1.0f, usable.w * 0.95f / preferredSize.x, usable.h * 0.9f / preferredSize.y});
+    return {static_cast<int>(preferredSize.x * fit), static_cast<int>(preferredSize.y * fit)};
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window)
+{
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r == nullptr) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return r;
+}
+} // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem)
+{
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches arrive as finger events; the mouse events SDL would make from them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        problem = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Controllers are welcome but not needed.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    const glm::ivec2 s = size.value_or(startSize());
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.x, s.y,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        problem = std::string("no window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, 320, 192);
+    SDL_Renderer* renderer = createRenderer(window);
+    if (renderer == nullptr) {
+        problem = std::string("no renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+SdlWindow::~SdlWindow()
+{
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+}
+
+std::uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }
+
+glm::ivec2 SdlWindow::pixelSize() const
+{
+    glm::ivec2 s{0};
+    SDL_GetRendererOutputSize(renderer_, &s.x, &s.y);
+    return s;
+}
+
+glm::vec2 SdlWindow::toPixels(const glm::vec2& windowPoint) const
+{
+    glm::ivec2 w{1};
+    SDL_GetWindowSize(window_, &w.x, &w.y);
+    return windowPoint * glm::vec2(pixelSize()) / glm::vec2(glm::max(w, glm::ivec2(1)));
+}
+
+void SdlWindow::toggleFullscreen()
+{
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+// The game's resizable window and its SDL renderer: hardware accelerated where there is a
+// driver for it, software otherwise (as under Xvfb).
+class SdlWindow {
+public:
+    // Starts SDL's video and controller systems and opens the window, by default at 1280 x 768
+    // or the largest 5:3 size that fits the desktop; null with `problem` set when it can't.
+    static std::unique_ptr<SdlWindow> open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    std::uint32_t id() const;
+    // The size of what the renderer draws, in pixels (more than the window's size on high-density screens).
+    glm::ivec2 pixelSize() const;
+    // A point in window coordinates (mouse events) in pixels.
+    glm::vec2 toPixels(const glm::vec2& windowPoint) const;
+    void toggleFullscreen();
+    void present();
+
+private:
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+} // namespace engine

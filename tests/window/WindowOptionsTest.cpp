@@ -1,0 +1,45 @@
+#include "app/session/GameOptions.h"
+#include "tests/support/RunGame.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+const std::string content = std::string(HOOKSTONE_TEST_DATA_DIR) + "/window-content";
+
+TEST(WindowOptions, ReadsTheWindowsOwnOptions)
+{
+    const GameOptions o = GameOptions::parse({"--content", "extra", "--script", "s.txt", "--screenshot", "shot.png"});
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.content, "extra");
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(GameOptions::parse({"--record", "session.txt"}).record, "session.txt");
+}
+
+TEST(WindowOptions, RefusesWhatOnlyAWindowCanDo)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--headless", "--screenshot", "a.png"},
+             {"--headless", "--record", "a.txt"},
+             {"--record", "a.txt", "--script", "s.txt"},
+             {"--content"}}) {
+        EXPECT_THROW(GameOptions::parse(args), OptionsError) << testing::PrintToString(args);
+    }
+}
+
+TEST(WindowOptions, ContentFolderIsSearchedBeforeTheGamesOwn)
+{
+    TempDirectory data;
+    GameRun run = runGame("--headless --data-dir '" + data.path().string() + "' --content '" + content + "'",
+                          "scene WindowTest\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, testing::HasSubstr("\"scene\":\"WindowTest\""));
+    EXPECT_THAT(run.out, testing::HasSubstr("\"mirrored\""));
+    EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("sprite '")));
+
+    GameRun missing = runGame("--headless --content '" + data.file("nothing-here") + "'", "dump\n");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.err, testing::HasSubstr("nothing-here: no such folder"));
+}
+
+} // namespace

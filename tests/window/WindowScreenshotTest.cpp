@@ -1,0 +1,117 @@
+#include "tests/support/TempDirectory.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+
+bool near(const Rgb& a, const Rgb& b, int tolerance = 6)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// A screenshot read back with SDL_image, looked at in world units and canvas units.
+class Shot {
+public:
+    explicit Shot(const std::string& file)
+    {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (loaded == nullptr) return;
+        pixels_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Shot() { SDL_FreeSurface(pixels_); }
+
+    bool loaded() const { return pixels_ != nullptr; }
+    int width() const { return pixels_->w; }
+    int height() const { return pixels_->h; }
+
+    Rgb at(int x, int y) const
+    {
+        const auto* p = static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // 2.4 world units from the centre to the top edge.
+    Rgb world(float x, float y) const
+    {
+        const float ppu = static_cast<float>(height()) / 4.8f;
+        return at(static_cast<int>(width() / 2.0f + x * ppu), static_cast<int>(height() / 2.0f - y * ppu));
+    }
+    // Canvas units: 480 from the bottom to the top edge.
+    int countInCanvasBox(float cx, float cy, float w, float h, bool (*match)(const Rgb&)) const
+    {
+        const float s = static_cast<float>(height()) / 480.0f;
+        int n = 0;
+        for (int y = static_cast<int>(height() / 2.0f - (cy + h / 2) * s); y < height() / 2.0f - (cy - h / 2) * s; ++y)
+            for (int x = static_cast<int>(width() / 2.0f + (cx - w / 2) * s); x < width() / 2.0f + (cx + w / 2) * s; ++x)
+                n += match(at(x, y)) ? 1 : 0;
+        return n;
+    }
+
+private:
+    SDL_Surface* pixels_ = nullptr;
+};
+
+// The real game in a real window on a virtual display: the test scene's sprites, line and
+// label must be on the screenshot where they stand, in their colours.
+TEST(WindowScreenshot, ShowsTheScenesSpritesLineAndText)
+{
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDirectory dir;
+    std::ofstream(dir.file("script.txt")) << "scene WindowTest\nframes 3\n";
+    const std::string shot = dir.file("shot.png");
+    // Leaks in the system's graphics libraries are not ours to report.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1000x24' '" +
+                                std::string(HOOKSTONE_EXE) + "' --data-dir '" + dir.file("data") + "' --content '" +
+                                HOOKSTONE_TEST_DATA_DIR + "/window-content' --script '" + dir.file("script.txt") +
+                                "' --screenshot '" + shot + "' > '" + dir.file("out") + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream log(dir.file("out"));
+    std::ostringstream printed;
+    printed << log.rdbuf();
+    ASSERT_EQ(status, 0) << printed.str();
+
+    Shot s(shot);
+    ASSERT_TRUE(s.loaded()) << IMG_GetError();
+    EXPECT_EQ(s.width() * 3, s.height() * 5) << "the window opens 5:3 landscape";
+    const Rgb background{25, 25, 76};
+    const struct {
+        const char* what;
+        float x, y;
+        Rgb expected;
+    } spots[] = {
+        {"background", 0.0f, 2.0f, background},
+        {"red sprite", -3.0f, 1.0f, {255, 0, 0}},
+        {"white sprite tinted green", -1.0f, 1.0f, {0, 255, 0}},
+        {"white sprite at half opacity", 1.0f, 1.0f, {140, 140, 166}},
+        {"mirrored sprite, its right half now on the left", 2.5f, 1.0f, {255, 255, 0}},
+        {"mirrored sprite, its left half now on the right", 3.5f, 1.0f, {0, 0, 255}},
+        {"the higher layer over the higher order", -3.0f, -1.0f, {255, 255, 0}},
+        {"line", 0.0f, -2.0f, {0, 255, 255}},
+        {"just outside the red sprite", -3.6f, 1.0f, background},
+    };
+    for (const auto& spot : spots) {
+        const Rgb got = s.world(spot.x, spot.y);
+        EXPECT_TRUE(near(got, spot.expected)) << spot.what << ": " << got << " instead of " << spot.expected;
+    }
+    const int magenta = s.countInCanvasBox(0.0f, -120.0f, 400.0f, 80.0f, [](const Rgb& c) {
+        return c.r > 200 && c.g < 80 && c.b > 200;
+    });
+    EXPECT_GT(magenta, 1000) << "the label's text is drawn in its box";
+    EXPECT_EQ(s.countInCanvasBox(0.0f, 120.0f, 400.0f, 80.0f, [](const Rgb& c) { return c.r > 200 && c.g < 80 && c.b > 200; }), 0);
+}
+
+} // namespace
