@@ -13,7 +13,13 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/ControllerApplication.h"
+#include "inhabitants/BatController.h"
+#include "inhabitants/DWController.h"
+#include "inhabitants/DWControllerLeft.h"
+#include "inhabitants/HeartAngel.h"
 #include "inhabitants/InstanceItem.h"
+#include "inhabitants/QuyBeo.h"
+#include "inhabitants/QuyNamCham.h"
 #include "profile/Player.h"
 #include "round/CreateMoney.h"
 #include "round/EmotionalWordScript.h"
@@ -73,12 +79,15 @@ void playState(engine::GameObject* object, const char* stateName)
     if (auto* animator = object->getComponent<engine::Animator>()) animator->Play(stateName);
 }
 
-// A dark wizard whose treasure is touched turns angry. The wizard's own controller comes
-// with the level's inhabitants; its animation is played on the wizard's object meanwhile.
+// A dark wizard whose treasure is touched turns angry.
 void angerWizard(bool left)
 {
     play(&AudioManager::SoundQuyXoayKeuPlay);
-    playState(engine::World::current().find(left ? "Dark_WizardLeft" : "Dark_Wizard"), left ? "DW_Angry_Left" : "DW_Angry");
+    if (left) {
+        DWControllerLeft::angry();
+    } else {
+        DWController::angry();
+    }
 }
 } // namespace
 
@@ -134,8 +143,8 @@ void Hook::declareFields(engine::Fields& fields)
         "effectGoldBig", effectGoldBig)("effectGoldNormal", effectGoldNormal)("effectGoldSmall", effectGoldSmall)(
         "effectGoldGemLove", effectGoldGemLove)("effectGoldGemGreen", effectGoldGemGreen)(
         "effectGoldGemPink", effectGoldGemPink)("effectGoldGem", effectGoldGem)("bad", bad)("combo", combo)(
-        "great", great)("perfect", perfect)("bat", bat)("moneyMysteryBag", moneyMysteryBag)("render", render)(
-        "moneyAdded", moneyAdded);
+        "great", great)("perfect", perfect)("bat", bat)("moneyMysteryBag", moneyMysteryBag)("quybeo", quybeo)(
+        "render", render)("moneyAdded", moneyAdded);
 }
 
 // --- life ---
@@ -156,6 +165,7 @@ void Hook::Start()
         render->sortingLayerName = "man";
         render->sortingOrder = 2;
     }
+    for (QuyBeo* devil : gameObject().world().findObjectsOfType<QuyBeo>()) quybeo.emplace_back(devil);
     isQuyNC = false;
     Instance = this;
     clear();
@@ -200,8 +210,11 @@ void Hook::ItemLight(bool b)
     }
 }
 
-// The magnet devil's own controller (its `move` flag) comes with the level's inhabitants.
-void Hook::releaseMagnetDevil() { setTrigger(quync.get(), false); }
+void Hook::releaseMagnetDevil()
+{
+    setTrigger(quync.get(), false);
+    if (auto* devil = quync ? quync->getComponent<QuyNamCham>() : nullptr) devil->move = true;
+}
 
 // --- contacts ---
 
@@ -228,16 +241,24 @@ void Hook::OnCollisionEnter2D(const engine::Collision2D& collision)
     }
 }
 
+// The fat devil's collider is a trigger: the hook running out catches it all the same.
+void Hook::OnTriggerEnter2D(engine::Collider2D& other)
+{
+    auto* own = gameObject().getComponent<engine::Collider2D>();
+    if (own == nullptr || own->isTrigger() || other.gameObject().name() != "QuyBeo") return;
+    OnCollisionEnter2D({other, *own, other.gameObject(), other.attachedRigidbody(), glm::vec2(transform().position())});
+}
+
 void Hook::reelInEmpty()
 {
     wagonController::isDragDown = false;
     wagonController::isDragUp = true;
 }
 
-// The devil stops (its own controller's `move` flag comes with the level's inhabitants),
-// laughs, pulls the hook to itself and holds it there.
+// The devil stops, laughs, pulls the hook to itself and holds it there.
 void Hook::holdOnMagnetDevil(engine::GameObject& devil)
 {
+    if (auto* controller = devil.getComponent<QuyNamCham>()) controller->move = false;
     play(&AudioManager::SoundQuyNamChamPlay);
     playState(&devil, "QNC_Hut");
     // The devil turns to face the hook.
@@ -300,6 +321,8 @@ void Hook::grab(engine::GameObject& object)
         for (const auto& component : copy->components()) {
             if (engine::ComponentRegistry::nameOf(*component) == c->name) gameObject().world().destroy(component.get());
         }
+        // The caught fat devil hangs stunned.
+        playState(copy, "QuyBeoChet");
     }
     if (object.name() == "bat_diamond" && GamePlayControl::timeLeft() >= 1) {
         Player::ScoreNew += 2;
@@ -307,8 +330,11 @@ void Hook::grab(engine::GameObject& object)
     }
     if (c->guard != Guard::none) checkGuardedTreasure(object, copy, c->guard == Guard::bothWizards);
     if (isQuyNC) return;
-    // A bat's own controller, which stops its flight, comes with the level's inhabitants.
-    if (c->isBat) bat = copy;
+    // The carried bat stops flapping; its Start then leaves it where it hangs.
+    if (c->isBat && copy != nullptr) {
+        bat = copy->getComponent<BatController>();
+        if (bat) bat->setAnimation(false);
+    }
     reelInEmpty();
     setTrigger(copy, true);
     setIsTrigger(true);
@@ -378,10 +404,10 @@ void Hook::deliver()
     releaseCatch();
 }
 
-// The angel's heart goes back to the angel; the heart's own flight comes with the level's
-// inhabitants. Nothing is credited.
+// The angel's heart goes back to the angel. Nothing is credited.
 void Hook::restartHook()
 {
+    if (goldDraged) HeartAngel::flyToAngel(*goldDraged);
     releaseCatch();
     wagonController::DelayDraged = false;
 }

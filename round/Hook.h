@@ -6,11 +6,15 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
 class LineRenderer;
 } // namespace engine
+
+class BatController;
+class QuyBeo;
 
 // The hook: what it catches when it touches something on the way out, what it carries back
 // (the catch flags that set the reel speed), and the delivery at the cart, where the catch
@@ -36,8 +40,10 @@ public:
     std::string great = "great";
     std::string perfect = "perfect";
     // The bat being carried.
-    engine::Ref<engine::GameObject> bat;
+    engine::Ref<BatController> bat;
     int moneyMysteryBag = 0;
+    // The fat devils of the level.
+    std::vector<engine::Ref<QuyBeo>> quybeo;
     engine::Ref<engine::LineRenderer> render;
     int moneyAdded = 1;
 
@@ -77,6 +83,7 @@ public:
     void Update() override;
     void OnDestroy() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
     void declareFields(engine::Fields& fields) override;
 
 private:

@@ -1,0 +1,66 @@
+#include "inhabitants/Break.h"
+
+#include "audio/AudioManager.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Animator.h"
+#include "round/Hook.h"
+#include "round/wagonController.h"
+
+#include <string>
+
+namespace {
+// Long enough for the breaking animation to have left its resting state.
+constexpr float kBreakDelay = 0.2f;
+} // namespace
+
+void Break::declareFields(engine::Fields& fields)
+{
+    fields("animation", animation)("delay", delay)("isBreak", isBreak);
+}
+
+void Break::Start()
+{
+    animation = gameObject().getComponent<engine::Animator>();
+    isBreak = false;
+}
+
+void Break::OnTriggerEnter2D(engine::Collider2D& other)
+{
+    if (other.gameObject().name() != "hook" || isBreak) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundGapHuPlay();
+    if (animation) animation->Play("break");
+    wagonController::isDragUp = true;
+    wagonController::isDragDown = false;
+    Hook::setIsTrigger(true);
+    delay = kBreakDelay;
+    isBreak = true;
+    releaseGem();
+}
+
+void Break::releaseGem()
+{
+    const char* gem = engine::Random::range(0, 2) == 0 ? "gem2" : "gem_love";
+    engine::World& world = gameObject().world();
+    if (engine::GameObject* released = world.instantiate(std::string("prefabs/") + gem, transform().position()))
+        released->setName(gem);
+}
+
+void Break::Update()
+{
+    if (!isBreak) return;
+    delay -= engine::Time::deltaTime();
+    if (delay > 0) return;
+    // Without an animator there is nothing to wait for.
+    if (animation && animation->currentStateName() != "breakIdle") return;
+    gameObject().world().destroy(&gameObject());
+}
+
+namespace {
+const engine::ComponentRegistration<Break> registration("Break");
+} // namespace
