@@ -13,6 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frame/GameControl.h"
+#include "frontend/PauseControl.h"
+#include "frontend/PopupLoseControl.h"
+#include "frontend/PopupWinControl.h"
+#include "frontend/PopupsControl.h"
 #include "inhabitants/InstanceItem.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
@@ -81,6 +85,7 @@ void GamePlayControl::Start()
     for (const char* name : {"BG", "gCenterr", "bgCenter"}) {
         if (engine::GameObject* background = world.find(name)) background->transform().setLocalScale({1.35f, 1.0f, 1.0f});
     }
+    if (PopupsControl* popups = PopupsControl::Instance()) popups->GetCameraCanvas();
     if (gamePlayManager && gamePlayManager->canvas && !gamePlayManager->canvas->worldCamera) {
         if (engine::Camera* camera = engine::Camera::main(world)) gamePlayManager->canvas->worldCamera = &camera->gameObject();
     }
@@ -303,25 +308,33 @@ void GamePlayControl::winLevel()
     }
 }
 
-// --- seams for the front end and the services ---
+// --- the popups ---
 
 void GamePlayControl::showPausePopup()
 {
-    paused = true;
     engine::Log::line("level " + levelText() + " paused");
+    if (pauseControl) {
+        pauseControl->Show();
+    } else {
+        paused = true;
+    }
 }
 
 void GamePlayControl::showWinPopup()
 {
     engine::Log::line("level " + levelText() + " won: money " + std::to_string(Player::Score) + " of " +
                       std::to_string(Player::scoreTargetEndless) + " (from " + std::to_string(scoreStart) + ")");
+    if (popupWinControl) popupWinControl->Show(scoreStart, Player::Score);
 }
 
 void GamePlayControl::showLosePopup()
 {
     engine::Log::line("level " + levelText() + " lost: money " + std::to_string(Player::Score) + " of " +
                       std::to_string(Player::scoreTargetEndless));
+    if (popupLoseControl) popupLoseControl->Show();
 }
+
+// --- seams for the services ---
 
 void GamePlayControl::logScreen(const std::string& name) { engine::Log::line("analytics screen: " + name); }
 

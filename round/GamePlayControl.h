@@ -8,6 +8,9 @@
 #include <string>
 
 class GamePlayManager;
+class PauseControl;
+class PopupLoseControl;
+class PopupWinControl;
 class ScoreBar;
 
 // Runs one level: loads its layout, counts the valuables, runs the 60-second clock (75 with
@@ -31,11 +34,10 @@ public:
     static bool isNemMagnet;
 
     engine::Ref<GamePlayManager> gamePlayManager;
-    // The popups come with the front end; until then these name their objects.
-    engine::Ref<engine::GameObject> pauseControl;
+    engine::Ref<PauseControl> pauseControl;
     engine::Ref<ScoreBar> scoreBar;
-    engine::Ref<engine::GameObject> popupWinControl;
-    engine::Ref<engine::GameObject> popupLoseControl;
+    engine::Ref<PopupWinControl> popupWinControl;
+    engine::Ref<PopupLoseControl> popupLoseControl;
 
     // The layout resource of a level: levels from 60 on reuse those of 5 to 59 in turn.
     static std::string LayoutName(int level);
@@ -77,9 +79,10 @@ private:
     void loseLevel();
     void winLevel();
 
-    // What the front end and the services will do; for now each writes a log line.
+    // Open the win or lose popup; the log gets a line either way.
     void showWinPopup();
     void showLosePopup();
+    // What the services will do; for now each writes a log line.
     static void logScreen(const std::string& name);
     static void showInterstitial();
 

@@ -26,9 +26,11 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ namespace {
 struct CatalogueEntry {
     const char* tag;
     int value; // what a catch is worth on average, without power-ups
+    bool counted = true; // clearing the level waits for it
+    bool trigger = false; // it finds out about the hook itself
+    bool roams = false;   // it leaves where the layout put it
 };
 
 // Mystery bags pay 100 to 600 one time in three.
@@ -46,20 +51,29 @@ const std::map<std::string, CatalogueEntry> kCatalogue{
     {"normal-gold", {"normal-gold", 250}},  {"big-gold", {"big-gold", 500}},
     {"gem2", {"diamond", 800}},             {"gem_love", {"diamond", 800}},
     {"pink-gem", {"diamond", 600}},         {"green-gem", {"diamond", 600}},
-    {"bat_diamond", {"diamond", 602}},      {"mystery-bag", {"mystery-bag", 350 / 3}},
-    {"bat", {"money2", 2}},                 {"bone", {"money2", 2}},
+    {"bat_diamond", {.tag = "diamond", .value = 602, .roams = true}},
+    {"mystery-bag", {"mystery-bag", 350 / 3}},
+    {"bat", {.tag = "money2", .value = 2, .roams = true}},  {"bone", {"money2", 2}},
     {"skull-dinosaurs", {"money2", 2}},
+    // A jar holds one gem; a fat devil is worth 20; barrels only blow up what lies around them.
+    {"break", {.tag = "diamond", .value = 800, .trigger = true}},
+    {"QuyBeo", {.tag = "Untagged", .value = 20, .counted = false, .trigger = true, .roams = true}},
+    {"boom", {.tag = "Untagged", .value = 0, .counted = false}},
+    {"bat_bom", {.tag = "Untagged", .value = 0, .counted = false}},
+    // The angel's heart is worth nothing; the magnet devil and the wizards are never caught.
+    {"angelItem", {"Untagged", 0, false}},    {"quy_nam_cham", {.tag = "Untagged", .value = 0, .counted = false, .roams = true}},
+    {"Dark_Wizard", {"Untagged", 0, false}},  {"Dark_WizardLeft", {"Untagged", 0, false}},
 };
+
+// Layout objects the hook never meets: the sky's clouds and the wizards' lightning balls.
+const std::set<std::string> kScenery{"clound1", "clound2", "clound3", "clound4", "lightningBallBase",
+                                     "lightningBallBaseLeft"};
 
 constexpr int kLevels = 10;
 
-// Log lines that tell of content that could not be used. The angel and its introduction
-// come with the level's inhabitants.
+// Log lines that tell of content that could not be used.
 bool isContentProblem(const std::string& line)
 {
-    for (const char* later : {"resource not found: thienthan", "resource not found: angelItemZoom"}) {
-        if (line == later) return false;
-    }
     for (const char* mark : {".json", ".tmj", "resource not found", "animator of object", "sprite '", "could not be loaded",
                              "no action", "sorting layer", "line of object", "PolygonCollider2D"}) {
         if (line.find(mark) != std::string::npos) return true;
@@ -152,8 +166,13 @@ TEST_F(RoundContentTest, EveryLayoutPlacesCountedCatalogueObjectsWithinTheHooksR
         EXPECT_EQ(loadLevel(level), std::vector<std::string>{});
         const std::vector<engine::GameObject*> objects = layoutObjects(level);
         ASSERT_FALSE(objects.empty());
-        // Everything counts toward clearing the level, or it would end with objects left.
-        EXPECT_EQ(GamePlayControl::countItems, static_cast<int>(objects.size()));
+        // Every valuable counts toward clearing the level, or it would end with valuables left.
+        const auto counted = std::count_if(objects.begin(), objects.end(), [](engine::GameObject* o) {
+            if (kScenery.count(o->name()) != 0) return false;
+            auto entry = kCatalogue.find(o->name());
+            return entry == kCatalogue.end() || entry->second.counted;
+        });
+        EXPECT_EQ(GamePlayControl::countItems, static_cast<int>(counted));
 
         // The hook swings about the cart, turns back where its quaternion's z reaches 0.55
         // and runs out 3.7 units from where it hangs.
@@ -163,14 +182,19 @@ TEST_F(RoundContentTest, EveryLayoutPlacesCountedCatalogueObjectsWithinTheHooksR
         const float swing = glm::degrees(2.0f * std::asin(0.55f));
         for (engine::GameObject* o : objects) {
             SCOPED_TRACE(o->name());
+            if (kScenery.count(o->name()) != 0) {
+                EXPECT_EQ(o->getComponent<engine::Collider2D>(), nullptr) << "scenery the hook would meet";
+                continue;
+            }
             auto entry = kCatalogue.find(o->name());
             ASSERT_NE(entry, kCatalogue.end()) << "not in the catalogue";
             EXPECT_EQ(o->tag(), entry->second.tag);
             const auto* collider = o->getComponent<engine::Collider2D>();
             ASSERT_NE(collider, nullptr);
-            EXPECT_FALSE(collider->isTrigger()) << "the hook would run through it";
+            EXPECT_EQ(collider->isTrigger(), entry->second.trigger) << "a trigger where the hook needs a solid, or back";
             EXPECT_EQ(o->getComponent<StarForGold>() != nullptr, o->name().find("gold") != std::string::npos);
 
+            if (entry->second.roams) continue;
             const glm::vec3 at = o->transform().position();
             const glm::vec2 fromPivot(at.x - pivot.x, at.y - pivot.y);
             EXPECT_LE(glm::length(fromPivot), reach);
@@ -279,6 +303,15 @@ TEST_F(RoundContentTest, EveryRoundResourceLoadsAsItsOwnNamedObject)
                               "prefabs/effectGoldGemLove", "prefabs/effectGoldGemGreen", "prefabs/effectGoldGemPink",
                               "prefabs/effectGoldGem", "prefabs/bum", "bad", "combo", "great", "perfect"})
         resources.push_back(other);
+    // The thief, the angel, the magnet devil, the wizards, their tips and the sky.
+    for (const char* other : {"QuyAnTrom", "iceBallBase", "gold_an_trom", "thienthan", "angelItemZoom",
+                              "Particles/holyExplosionBase", "Particles/pointOfInterestBase", "tipQuyAnTrom", "tipTraiTim",
+                              "tipThienThan", "tipQuyNamCham", "tipPhuThuy", "prefabs/angelItem", "prefabs/quy_nam_cham",
+                              "prefabs/Dark_Wizard", "prefabs/Dark_WizardLeft", "prefabs/lightningBallBase",
+                              "prefabs/lightningBallBaseLeft", "prefabs/DW/pink-gem", "prefabs/DW/green-gem",
+                              "prefabs/DW/small-gold_DW", "prefabs/DWLeft/small-gold_DW", "prefabs/clound1", "prefabs/clound2",
+                              "prefabs/clound3", "prefabs/clound4"})
+        resources.push_back(other);
 
     for (const std::string& resource : resources) {
         SCOPED_TRACE(resource);
@@ -309,6 +342,13 @@ TEST_F(RoundContentTest, TheAnimationsHaveTheStatesAndSwitchesTheCodeUses)
         {"animations/manWalk", {}, {}},
         {"animations/bat", {"isFly"}, {}},
         {"animations/bat_diamond", {"isFly"}, {}},
+        {"animations/QuyBeo", {"isEat"}, {"QuyBeoChet"}},
+        {"animations/break", {}, {"break", "breakIdle"}},
+        {"animations/bat_bom", {}, {}},
+        {"animations/QuyAnTrom", {}, {"QuyAnTromVang", "QuyBeoChet"}},
+        {"animations/quy_nam_cham", {}, {"QNC_Hut"}},
+        {"animations/Dark_Wizard", {}, {"DW_Angry", "NemMin"}},
+        {"animations/Dark_WizardLeft", {}, {"DW_Angry_Left", "NemMin"}},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.resource);

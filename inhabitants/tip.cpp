@@ -1,0 +1,63 @@
+#include "inhabitants/tip.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SpriteRenderer.h"
+#include "round/GamePlayControl.h"
+
+namespace {
+constexpr float kFadeRate = 0.7f;
+}
+
+void tip::declareFields(engine::Fields& fields) { fields("ren", ren)("t", t)("delay", delay)("isTipAnTrom", isTipAnTrom); }
+
+engine::GameObject* tip::showOnce(const char* key, const char* resource, const glm::vec3& at)
+{
+    if (engine::PlayerPrefs::HasKey(key)) return nullptr;
+    engine::PlayerPrefs::SetInt(key, 1);
+    engine::PlayerPrefs::Save();
+    return engine::World::current().instantiate(resource, at);
+}
+
+void tip::Start()
+{
+    ren = gameObject().getComponent<engine::SpriteRenderer>();
+    t = kFadeRate;
+    isTipAnTrom = true;
+}
+
+// Driven by the frame time alone: it must run while the level stands paused for it.
+void tip::Update()
+{
+    const float dt = engine::Time::deltaTime();
+    if (isTipAnTrom) {
+        grow(dt);
+    } else if (delay > 0) {
+        delay -= dt;
+    } else {
+        fade(dt);
+    }
+}
+
+void tip::grow(float dt)
+{
+    const glm::vec3 s = transform().localScale();
+    transform().setLocalScale({s.x + dt, s.y + dt, 1});
+    if (s.x + dt >= 1) isTipAnTrom = false;
+}
+
+void tip::fade(float dt)
+{
+    if (ren) ren->setAlpha(ren->alpha() - t * dt);
+    if (ren && ren->alpha() > 0) return;
+    GamePlayControl::paused = false;
+    gameObject().world().destroy(&gameObject());
+}
+
+namespace {
+const engine::ComponentRegistration<tip> registration("tip");
+}
