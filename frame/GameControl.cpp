@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frontend/MainMenuControl.h"
+#include "frontend/MainMenuView.h"
 #include "profile/Player.h"
 
 using engine::PlayerPrefs;
@@ -61,13 +63,13 @@ void GameControl::StopCountDownAddStamina()
     countDown_.reset();
 }
 
-// The main menu shows the seconds left, the new stamina and the gems once its view exists
-// (it comes with the front end); until then the countdown only counts.
+// The main menu, when it is on screen, shows the seconds left and the new stamina.
 engine::Routine GameControl::CountDownAddStamina()
 {
     _time = static_cast<float>(GameConfig::StaminaTime);
     while (_time > 0) {
         _time -= engine::Time::deltaTime();
+        if (MainMenuView* view = MainMenuControl::View()) view->SetTxtStaminaTime(static_cast<int>(_time));
         co_await engine::NextFrame();
     }
     // This countdown is over: the property below may start the next one.
@@ -75,6 +77,7 @@ engine::Routine GameControl::CountDownAddStamina()
     if (Player::Stamina() < GameConfig::LimitStamina) {
         Player::Stamina(Player::Stamina() + 1);
         Player::SetStamina();
+        if (MainMenuView* view = MainMenuControl::View()) view->SetTxtStamina(Player::Stamina());
     }
 }
 
@@ -92,6 +95,7 @@ void GameControl::payDailyBonus(double now)
 {
     Player::Diamond += kDailyGems;
     Player::SetDiamond();
+    if (MainMenuView* view = MainMenuControl::View()) view->SetTxtDiamond(Player::Diamond);
     PlayerPrefs::SetString(kKeyTimeBonus, engine::Clock::format(engine::Clock::startOfDay(now)));
     PlayerPrefs::Save();
 }

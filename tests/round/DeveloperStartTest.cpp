@@ -39,8 +39,9 @@ TEST_F(DeveloperStartTest, TheLevelOptionTakesALevelNumber)
     EXPECT_THROW(GameOptions::parse({"--level"}), OptionsError);
 }
 
-TEST_F(DeveloperStartTest, StartingALevelSetsItsTargetAndLoadsTheLevelScene)
+TEST_F(DeveloperStartTest, StartingALevelGoesThroughItsTargetScreen)
 {
+    engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR) + "/scenes");
     engine::PlayerPrefs::SetFloat("ScorePlayer", 2500);
     engine::PlayerPrefs::SetInt("NumBoom", 2);
     Startup::startLevel(*world, 3);
@@ -49,13 +50,15 @@ TEST_F(DeveloperStartTest, StartingALevelSetsItsTargetAndLoadsTheLevelScene)
     EXPECT_EQ(Player::Score, 2500);
     EXPECT_EQ(Player::ScoreNew, 2500);
     EXPECT_EQ(ItemManager::num, 2);
+    EXPECT_EQ(world->sceneName(), "Target");
+    frames(130);
     EXPECT_EQ(world->sceneName(), "NewGamePlay");
 }
 
 TEST_F(DeveloperStartTest, TheRunnerStartsInTheLevelAskedFor)
 {
     TempDirectory data;
-    const GameRun run = runGame("--headless --level 82 --data-dir '" + data.path().string() + "'", "dump\n");
+    const GameRun run = runGame("--headless --level 82 --data-dir '" + data.path().string() + "'", "run 2.1\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json state = nlohmann::json::parse(run.out);
     EXPECT_EQ(state["scene"], "NewGamePlay");

@@ -1,0 +1,22 @@
+#include "frontend/Loading.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "profile/Player.h"
+
+void Loading::declareFields(engine::Fields& fields) { fields("t", t); }
+
+void Loading::Start() { t = 0.0f; }
+
+void Loading::Update()
+{
+    t += engine::Time::deltaTime();
+    if (t < showSeconds) return;
+    gameObject().world().loadScene(Player::LevelCurent == 1 ? "openGame" : "NewGamePlay");
+}
+
+namespace {
+const engine::ComponentRegistration<Loading> registration("Loading");
+} // namespace

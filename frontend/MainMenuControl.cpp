@@ -1,0 +1,177 @@
+#include "frontend/MainMenuControl.h"
+
+#include "audio/AudioManager.h"
+#include "config/GameConfig.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "frontend/MainMenuView.h"
+#include "frontend/PlusStaminaControl.h"
+#include "frontend/PopupsControl.h"
+#include "frontend/SettingControl.h"
+#include "inhabitants/ItemManager.h"
+#include "profile/Player.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+void clickSound()
+{
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+}
+} // namespace
+
+void MainMenuControl::declareFields(engine::Fields& fields)
+{
+    fields("mainMenuView", mainMenuView)("LoadHandBook", LoadHandBook)("AdsRewardedReward", AdsRewardedReward)(
+        "AdsRewardedClosed", AdsRewardedClosed);
+}
+
+// Asked every frame by the stamina timer, so other scenes are not searched for a menu.
+MainMenuView* MainMenuControl::View()
+{
+    if (!engine::World::exists() || !engine::World::current().sceneIsLoaded(sceneName)) return nullptr;
+    MainMenuControl* menu = Instance();
+    return menu != nullptr ? menu->mainMenuView.get() : nullptr;
+}
+
+void MainMenuControl::Start()
+{
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->StopAllSound();
+        audio->MusicMenuPlay();
+    }
+    loadProgress();
+    if (PopupsControl* host = PopupsControl::Instance()) host->GetCameraCanvas();
+    if (PlayerPrefs::HasKey(GameConfig::KeyPrefScoreHighest, engine::PrefType::Float)) {
+        Player::ScoreHighest = Player::GetScoreHighest();
+    } else {
+        Player::ScoreHighest = 0;
+        Player::SetScoreHighest();
+    }
+    LoadInfoPlayer();
+}
+
+// Whatever a level changed in memory without storing it (a lost level's takings, its
+// advanced level number) is dropped here.
+void MainMenuControl::loadProgress()
+{
+    engine::Log::line("Player.LevelCurent1 " + std::to_string(Player::LevelCurent));
+    Player::LevelCurent = Player::GetLevelCurent();
+    engine::Log::line("Player.LevelCurent2 " + std::to_string(Player::LevelCurent));
+    Player::Score = Player::GetScore();
+    Player::ScoreNew = Player::Score;
+    ItemManager::num = PlayerPrefs::GetInt("NumBoom");
+    if (PlayerPrefs::HasKey(GameConfig::KeyPrefLevelHighest, engine::PrefType::Int)) {
+        Player::LevelHighest = Player::GetLevelHighest();
+    } else {
+        Player::LevelHighest = 0;
+        Player::SetLevelHighest();
+    }
+}
+
+void MainMenuControl::LoadInfoPlayer()
+{
+    if (!mainMenuView) return;
+    mainMenuView->SetTxtDiamond(Player::Diamond);
+    mainMenuView->SetTxtStamina(Player::Stamina());
+    mainMenuView->SetTxtScore(Player::Score);
+}
+
+void MainMenuControl::PlayGameClick()
+{
+    if (Player::Stamina() <= 0) {
+        PlusStaminaClick();
+        return;
+    }
+    Player::Stamina(Player::Stamina() - 1);
+    Player::SetStamina();
+    if (Player::LevelCurent % 5 == 0) storeCheckpoint(Player::LevelCurent);
+    Player::LevelCurent += 1;
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    gameObject().world().loadScene(IsChapterLevel(Player::LevelCurent) ? "Chap" : "Target");
+}
+
+void MainMenuControl::storeCheckpoint(int level)
+{
+    PlayerPrefs::SetInt("MocScore" + std::to_string(level), static_cast<int>(Player::Score));
+    PlayerPrefs::SetInt("NumBoom" + std::to_string(level), ItemManager::num);
+    PlayerPrefs::Save();
+}
+
+void MainMenuControl::PlusStaminaClick()
+{
+    clickSound();
+    if (PlusStaminaControl* popup = staminaPopup()) popup->Show();
+}
+
+// The stamina popup waits closed (inactive) in the menu scene until it is asked for.
+PlusStaminaControl* MainMenuControl::staminaPopup() const
+{
+    for (const auto& object : gameObject().world().objects()) {
+        if (object->destroyed()) continue;
+        if (PlusStaminaControl* popup = object->getComponent<PlusStaminaControl>()) return popup;
+    }
+    engine::Log::line("main menu: the scene has no stamina popup");
+    return nullptr;
+}
+
+void MainMenuControl::SettingClick()
+{
+    clickSound();
+    PopupsControl* host = PopupsControl::Instance();
+    if (host != nullptr && host->_SettingControl) host->_SettingControl->Show();
+}
+
+void MainMenuControl::ViewVideoAdsClick()
+{
+    clickSound();
+    ShowRewardedVideo();
+}
+
+void MainMenuControl::ShowRewardedVideo() { PopupsControl::ShowRewardedVideo(); }
+
+void MainMenuControl::HandleRewardVideo()
+{
+    engine::Log::line("[Checkpoint20190928]HandleRewardVideo Called!!!");
+    AdsRewardedReward = true;
+}
+
+void MainMenuControl::HandleRewardClosed()
+{
+    engine::Log::line("[Checkpoint20190928]HandleRewardClosed event received");
+    AdsRewardedClosed = true;
+}
+
+void MainMenuControl::Update()
+{
+    if (!AdsRewardedClosed) return;
+    if (AdsRewardedReward) {
+        AdsRewardedReward = false;
+        DoRewardVideo();
+    }
+    AdsRewardedClosed = false;
+}
+
+void MainMenuControl::DoRewardVideo()
+{
+    engine::Log::line("[Checkpoint20190928]DoRewardVideo Called!!!");
+    Player::Diamond += 3;
+    Player::SetDiamond();
+    if (mainMenuView) mainMenuView->SetTxtDiamond(Player::Diamond);
+}
+
+namespace {
+const engine::ComponentRegistration<MainMenuControl> registration(
+    "MainMenuControl", {{"PlayGameClick", &MainMenuControl::PlayGameClick},
+                        {"ViewVideoAdsClick", &MainMenuControl::ViewVideoAdsClick},
+                        {"PlusStaminaClick", &MainMenuControl::PlusStaminaClick},
+                        {"SettingClick", &MainMenuControl::SettingClick}});
+const bool instanceRegistered = [] {
+    engine::StaticFields::add("MainMenuControl._instance", MainMenuControl::instanceEntry());
+    engine::StaticFields::addInstance("MainMenuControl",
+                                      [] { return static_cast<engine::Component*>(MainMenuControl::Instance()); });
+    return true;
+}();
+} // namespace

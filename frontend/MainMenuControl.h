@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "frame/SingletonClass.h"
+
+class MainMenuView;
+class PlusStaminaControl;
+
+// The main menu between levels: reloads money and levels from the store on every entry,
+// shows gems, stamina and money, and starts the next level for one stamina point.
+class MainMenuControl : public SingletonClass<MainMenuControl> {
+public:
+    static constexpr const char* sceneName = "NewMainMenu";
+
+    // Levels that open with a chapter picture.
+    static bool IsChapterLevel(int level) { return level == 3 || level == 30 || level == 60; }
+
+    // The menu's labels while the menu is on screen, else empty.
+    static MainMenuView* View();
+
+    engine::Ref<MainMenuView> mainMenuView;
+    bool LoadHandBook = false;
+    bool AdsRewardedReward = false;
+    bool AdsRewardedClosed = false;
+
+    void LoadInfoPlayer();
+    void PlayGameClick();
+    void ViewVideoAdsClick();
+    void PlusStaminaClick();
+    void SettingClick();
+
+    // The rewarded-video protocol: the advertising service calls the two handlers; the
+    // grant waits for the frame after the video closes.
+    void ShowRewardedVideo();
+    void HandleRewardVideo();
+    void HandleRewardClosed();
+    void DoRewardVideo();
+
+    void Start() override;
+    void Update() override;
+    void declareFields(engine::Fields& fields) override;
+
+private:
+    static void loadProgress();
+    // The money and dynamite a give-up falls back to, kept every fifth level.
+    static void storeCheckpoint(int level);
+    PlusStaminaControl* staminaPopup() const;
+};

@@ -1,0 +1,58 @@
+#include "frontend/Target.h"
+
+#include "audio/AudioManager.h"
+#include "config/LevelTarget.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Gui.h"
+#include "frontend/VirtualScreen.h"
+#include "profile/Player.h"
+
+void Target::declareFields(engine::Fields& fields)
+{
+    fields("screenPos", screenPos)("fontStyle", fontStyle)("xx", xx);
+}
+
+std::string Target::MoneyFomat(int money)
+{
+    std::string suffix;
+    long long value = money;
+    while (value >= 1000) {
+        const std::string digits = std::to_string(value);
+        suffix = "," + digits.substr(digits.size() - 3) + suffix;
+        value /= 1000;
+    }
+    return std::to_string(value) + suffix;
+}
+
+// Level 0 and below has no target of its own (the legacy menu's play reaches here so);
+// the last one stays.
+void Target::Awake()
+{
+    if (Player::LevelCurent >= 1) LevelTarget::Select(Player::LevelCurent);
+}
+
+void Target::Start()
+{
+    engine::Log::line("analytics screen: Target Screen");
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundTargetPlay();
+    xx = gameObject().world().find("xxx");
+}
+
+void Target::Update()
+{
+    if (xx) screenPos = xx->transform().position();
+}
+
+void Target::OnGUI()
+{
+    VirtualScreen::use();
+    const engine::GuiRect rect{screenPos.x * 100.0f + 400.0f, 240.0f - screenPos.y * 100.0f, 100.0f, 40.0f};
+    engine::GUI::Label(rect, MoneyFomat(static_cast<int>(Player::scoreTargetEndless)) + " $", fontStyle);
+}
+
+namespace {
+const engine::ComponentRegistration<Target> registration("Target");
+} // namespace

@@ -1,0 +1,103 @@
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "frontend/MainMenuControl.h"
+#include "frontend/MainMenuView.h"
+#include "frontend/PlusStaminaControl.h"
+#include "profile/Player.h"
+#include "tests/frontend/FlowFixture.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+class StaminaTest : public FlowFixture {
+protected:
+    PlusStaminaControl& openPopup(int gems, int stamina)
+    {
+        PlayerPrefs::SetFloat("Diamond", static_cast<float>(gems));
+        PlayerPrefs::SetInt("Stamina", stamina);
+        PlayerPrefs::SetInt("LevelCurentKey", 3);
+        Player::LoadInfoPlayer();
+        load("NewMainMenu");
+        the<MainMenuControl>().PlusStaminaClick();
+        frames(1);
+        return the<PlusStaminaControl>();
+    }
+    std::string label(const char* path) { return world->find(path)->getComponent<engine::Text>()->text(); }
+};
+
+TEST(MainMenuViewTest, LabelsReadAsThePlayerExpects)
+{
+    engine::World world;
+    engine::GameObject* o = world.createObject("view");
+    MainMenuView* view = o->addComponent<MainMenuView>();
+    view->txtTimeStamina = o->addComponent<engine::Text>();
+    const std::pair<int, const char*> times[] = {{245, "4 : 5"}, {125, "2 : 5"}, {300, "5 : 0"}, {59, "0 : 59"}, {0, "0 : 0"}};
+    for (const auto& [time, text] : times) {
+        view->SetTxtStaminaTime(time);
+        EXPECT_EQ(view->txtTimeStamina->text(), text) << time;
+    }
+    // A view without labels is left alone.
+    view->SetTxtStamina(3);
+    view->SetTxtDiamond(3);
+}
+
+TEST_F(StaminaTest, GemsBuyStaminaOneForOneUpToTenAndBeyondTheLimit)
+{
+    struct Case {
+        int gems, stamina, gemsAfter, staminaAfter;
+        const char* label;
+    };
+    const Case cases[] = {
+        {7, 0, 0, 7, "7/10"}, {25, 8, 15, 18, "18/10"}, {10, 0, 0, 10, "10/10"}, {0, 3, 0, 3, "3/10"}};
+    for (const Case& c : cases) {
+        PlusStaminaControl& popup = openPopup(c.gems, c.stamina);
+        popup.BuyStaminaClick();
+        EXPECT_EQ(Player::Diamond, c.gemsAfter) << c.gems;
+        EXPECT_EQ(Player::Stamina(), c.staminaAfter) << c.gems;
+        EXPECT_EQ(PlayerPrefs::GetFloat("Diamond"), static_cast<float>(c.gemsAfter));
+        EXPECT_EQ(PlayerPrefs::GetInt("Stamina"), c.staminaAfter);
+        EXPECT_EQ(label("txtStamina"), c.label);
+        EXPECT_EQ(label("txtDiamond"), std::to_string(c.gemsAfter));
+        EXPECT_TRUE(popup.gameObject().activeSelf());
+    }
+}
+
+TEST_F(StaminaTest, BoughtStaminaPlaysALevel)
+{
+    openPopup(5, 0).BuyStaminaClick();
+    the<MainMenuControl>().PlayGameClick();
+    frames(1);
+    EXPECT_EQ(world->sceneName(), "Target");
+    EXPECT_EQ(Player::Stamina(), 4);
+}
+
+TEST_F(StaminaTest, ThePopupGrowsOpenAndShrinksClosed)
+{
+    PlusStaminaControl& popup = openPopup(3, 0);
+    EXPECT_LT(popup.obj->transform().localScale().x, 0.2f);
+    seconds(0.35);
+    EXPECT_FLOAT_EQ(popup.obj->transform().localScale().x, 1.0f);
+    popup.CloseClick();
+    seconds(0.35);
+    EXPECT_EQ(world->find("PlusStamina"), nullptr);
+}
+
+TEST_F(StaminaTest, AWatchedVideoGivesTwoStamina)
+{
+    PlusStaminaControl& popup = openPopup(0, 9);
+    popup.HandleRewardVideo();
+    popup.HandleRewardClosed();
+    frames(1);
+    EXPECT_EQ(Player::Stamina(), 11);
+    EXPECT_EQ(PlayerPrefs::GetInt("Stamina"), 11);
+    EXPECT_EQ(label("txtStamina"), "11/10");
+    EXPECT_TRUE(popup.gameObject().activeSelf());
+
+    popup.ViewVideoAdsClick();
+    frames(1);
+    EXPECT_TRUE(logged("rewarded video: not loaded"));
+    EXPECT_EQ(Player::Stamina(), 11);
+}
+
+} // namespace
