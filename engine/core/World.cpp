@@ -266,14 +266,15 @@ void World::loadSceneNow(const std::string& sceneName)
 {
     const std::string name = sceneName; // may be pendingScene_ itself
     pendingScene_.clear();
-    clearScene();
-    sceneName_ = name;
     const std::string file = Resources::sceneFile(name);
     auto scene = Resources::json(file);
     if (scene == nullptr) {
+        // The player stays where they are rather than losing the scene they are in.
         Log::line("scene '" + name + "' could not be loaded");
         return;
     }
+    clearScene();
+    sceneName_ = name;
     ObjectLoader loader(*this, file);
     std::vector<GameObject*> roots = loader.buildScene(*scene);
     for (GameObject* root : roots) awaken(*root);

@@ -204,3 +204,17 @@ TEST_F(WorldTest, ComponentAddedToALiveObjectIsCreatedAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorldTest, AMissingSceneLeavesThePlayerWhereTheyAre)
+{
+    world->loadSceneNow("First");
+    world->loadScene("NoSuchScene");
+    frames(1);
+    EXPECT_EQ(world->sceneName(), "First");
+    EXPECT_NE(world->find("local"), nullptr);
+    EXPECT_TRUE(logged("scene 'NoSuchScene' could not be loaded"));
+}
+
+} // namespace

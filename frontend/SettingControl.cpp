@@ -1,0 +1,103 @@
+#include "frontend/SettingControl.h"
+
+#include "audio/AudioManager.h"
+#include "config/GameConfig.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/ui/Image.h"
+#include "frontend/PopupZoom.h"
+#include "frontend/PopupsControl.h"
+
+namespace {
+void click()
+{
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+}
+} // namespace
+
+void SettingControl::declareFields(engine::Fields& fields)
+{
+    fields("sprMusicOn", sprMusicOn)("sprMusicOff", sprMusicOff)("sprSoundOn", sprSoundOn)("sprSoundOff", sprSoundOff)(
+        "obj", obj)("mask", mask);
+}
+
+void SettingControl::Start()
+{
+    if (obj) obj->transform().setLocalScale(glm::vec3(0.0f));
+}
+
+bool SettingControl::musicOn() { return AudioManager::volumeMusic != 0.0f; }
+bool SettingControl::soundOn() { return AudioManager::volumeSound != 0.0f; }
+
+void SettingControl::showSwitch(const engine::Ref<engine::GameObject>& on, const engine::Ref<engine::GameObject>& off,
+                                bool isOn)
+{
+    if (on) on->setActive(isOn);
+    if (off) off->setActive(!isOn);
+}
+
+void SettingControl::switchMusic(const engine::Ref<engine::GameObject>& on, const engine::Ref<engine::GameObject>& off)
+{
+    const bool turnOn = !musicOn();
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetVolumeMusic(turnOn ? 1.0f : 0.0f);
+    showSwitch(on, off, turnOn);
+}
+
+void SettingControl::switchSound(const engine::Ref<engine::GameObject>& on, const engine::Ref<engine::GameObject>& off)
+{
+    const bool turnOn = !soundOn();
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetVolumeSound(turnOn ? 1.0f : 0.0f);
+    showSwitch(on, off, turnOn);
+}
+
+void SettingControl::refreshPictures()
+{
+    showSwitch(sprMusicOn, sprMusicOff, musicOn());
+    showSwitch(sprSoundOn, sprSoundOff, soundOn());
+}
+
+void SettingControl::Show()
+{
+    gameObject().setActive(true);
+    PopupsControl::SetSharedMask(true);
+    refreshPictures();
+    effectZoomOut(GameConfig::TimeShowOrHidePopup);
+}
+
+void SettingControl::CloseClick()
+{
+    click();
+    PopupsControl::SetSharedMask(false);
+    effectZoomIn(GameConfig::TimeShowOrHidePopup);
+}
+
+void SettingControl::btMusicClick()
+{
+    click();
+    switchMusic(sprMusicOn, sprMusicOff);
+}
+
+void SettingControl::btSoundClick()
+{
+    click();
+    switchSound(sprSoundOn, sprSoundOff);
+}
+
+void SettingControl::effectZoomOut(float _time)
+{
+    if (mask) mask->gameObject().setActive(true);
+    if (obj) obj->transform().setLocalScale(glm::vec3(0.0f));
+    PopupZoom::open(mask.get(), obj.get(), PopupZoom::black, _time);
+}
+
+void SettingControl::effectZoomIn(float _time)
+{
+    PopupZoom::close(gameObject(), mask.get(), obj.get(), PopupZoom::black, _time, true);
+}
+
+namespace {
+const engine::ComponentRegistration<SettingControl> registration("SettingControl",
+                                                                 {{"CloseClick", &SettingControl::CloseClick},
+                                                                  {"btMusicClick", &SettingControl::btMusicClick},
+                                                                  {"btSoundClick", &SettingControl::btSoundClick}});
+} // namespace

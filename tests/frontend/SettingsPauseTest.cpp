@@ -1,0 +1,158 @@
+#include "tests/frontend/PopupFixture.h"
+
+#include "audio/AudioManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "frontend/SettingControl.h"
+
+#include <algorithm>
+
+using engine::PlayerPrefs;
+
+namespace {
+
+class SettingsPauseTest : public PopupFixture {
+protected:
+    SettingControl& settings() { return *host()._SettingControl; }
+    static bool playing(const std::string& channel)
+    {
+        const std::vector<std::string> names = AudioManager::Instance()->playingChannels();
+        return std::find(names.begin(), names.end(), channel) != names.end();
+    }
+};
+
+TEST_F(SettingsPauseTest, AHalfVolumeCountsAsOnThenSwitchesOffThenFullyOn)
+{
+    struct Case {
+        const char* key;
+        const char* button;
+        const char* on;
+        const char* off;
+        float* volume;
+    };
+    for (const Case c : {Case{"Music", "obj/btMusic", "obj/btMusic/sprMusicOn", "obj/btMusic/sprMusicOff", &AudioManager::volumeMusic},
+                         Case{"Sound", "obj/btSound", "obj/btSound/sprSoundOn", "obj/btSound/sprSoundOff", &AudioManager::volumeSound}}) {
+        SCOPED_TRACE(c.key);
+        PlayerPrefs::SetFloat(c.key, 0.5f);
+        loadPopupLevel();
+        ASSERT_FLOAT_EQ(*c.volume, 0.5f);
+        settings().Show();
+        engine::GameObject& popup = settings().gameObject();
+        EXPECT_TRUE(shown(popup, c.on));
+        EXPECT_FALSE(shown(popup, c.off));
+
+        press(popup, c.button);
+        EXPECT_EQ(*c.volume, 0.0f);
+        EXPECT_EQ(PlayerPrefs::GetFloat(c.key, -1), 0.0f);
+        EXPECT_FALSE(shown(popup, c.on));
+        EXPECT_TRUE(shown(popup, c.off));
+
+        press(popup, c.button);
+        EXPECT_EQ(*c.volume, 1.0f) << "full volume, not back to a half";
+        EXPECT_EQ(PlayerPrefs::GetFloat(c.key, -1), 1.0f);
+        EXPECT_TRUE(shown(popup, c.on));
+        EXPECT_FALSE(shown(popup, c.off));
+        settings().CloseClick();
+        step(popupSeconds + 0.05);
+    }
+}
+
+TEST_F(SettingsPauseTest, SettingsOpenOverTheSharedCoverAndCloseWithIt)
+{
+    loadPopupLevel();
+    settings().Show();
+    EXPECT_TRUE(sharedMaskShown());
+    step(popupSeconds);
+    EXPECT_NEAR(settings().mask->alpha(), 144.0f / 255.0f, 1e-5);
+    EXPECT_EQ(settings().mask->color.r, 0.0f) << "black";
+    press(settings().gameObject(), "obj/btClose");
+    EXPECT_FALSE(sharedMaskShown());
+    step(popupSeconds + 0.05);
+    EXPECT_FALSE(settings().gameObject().activeSelf());
+    EXPECT_FALSE(settings().mask->gameObject().activeSelf());
+}
+
+TEST_F(SettingsPauseTest, ASwitchInThePausePopupIsSeenByTheSettings)
+{
+    loadPopupLevel();
+    session().btPauseClick();
+    press(pause().gameObject(), "obj/btMusic");
+    EXPECT_EQ(AudioManager::volumeMusic, 0.0f);
+    EXPECT_TRUE(shown(pause().gameObject(), "obj/btMusic/sprMusicOff"));
+    settings().Show();
+    EXPECT_TRUE(shown(settings().gameObject(), "obj/btMusic/sprMusicOff"));
+    EXPECT_TRUE(shown(settings().gameObject(), "obj/btSound/sprSoundOn"));
+}
+
+TEST_F(SettingsPauseTest, PausingHoldsTheClockAndResumingRestartsIt)
+{
+    loadPopupLevel();
+    step(2.0);
+    const int before = session().time;
+    session().btPauseClick();
+    engine::GameObject& popup = pause().gameObject();
+    ASSERT_TRUE(popup.activeSelf());
+    EXPECT_TRUE(GamePlayControl::paused);
+    EXPECT_TRUE(sharedMaskShown());
+    step(popupSeconds);
+    EXPECT_NEAR(pause().mask->alpha(), 144.0f / 255.0f, 1e-5);
+    EXPECT_EQ(pause().mask->color.r, 1.0f) << "white";
+    step(3.0);
+    EXPECT_EQ(session().time, before);
+
+    press(popup, "obj/btResume");
+    EXPECT_FALSE(GamePlayControl::paused);
+    EXPECT_FALSE(sharedMaskShown());
+    step(popupSeconds + 0.05);
+    EXPECT_FALSE(popup.activeSelf());
+    step(1.0);
+    EXPECT_EQ(session().time, before - 1);
+}
+
+TEST_F(SettingsPauseTest, TheBackKeyOpensThePausePopup)
+{
+    loadPopupLevel();
+    step(1.0);
+    engine::Input::pressBack();
+    frames(1, dt);
+    EXPECT_TRUE(pause().gameObject().activeSelf());
+    EXPECT_TRUE(GamePlayControl::paused);
+}
+
+TEST_F(SettingsPauseTest, PausingInTheLastTenSecondsStopsTheWarningAtOnce)
+{
+    loadPopupLevel();
+    session().time = 9;
+    step(1.05);
+    ASSERT_TRUE(playing("SoundTimeUp"));
+    session().btPauseClick();
+    EXPECT_FALSE(playing("SoundTimeUp"));
+}
+
+TEST_F(SettingsPauseTest, LeavingThroughThePausePopupDropsTheLevelsTakings)
+{
+    struct Case {
+        int level;
+        int after;
+        const char* scene;
+    };
+    for (const Case c : {Case{1, 1, "Target"}, Case{12, 11, "NewMainMenu"}}) {
+        SCOPED_TRACE(c.level);
+        PlayerPrefs::SetInt("LevelCurentKey", c.level - 1);
+        Player::Score = Player::ScoreNew = 700;
+        loadPopupLevel();
+        Player::LevelCurent = c.level;
+        Player::Score = Player::ScoreNew = 950; // caught during the level
+        session().btPauseClick();
+        press(pause().gameObject(), "obj/btMainMenu");
+        EXPECT_FALSE(pause().gameObject().activeSelf()) << "at once";
+        EXPECT_EQ(Player::Score, 700);
+        EXPECT_EQ(Player::ScoreNew, 700);
+        EXPECT_EQ(static_cast<int>(PlayerPrefs::GetFloat("ScorePlayer")), 700);
+        EXPECT_EQ(Player::LevelCurent, c.after);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelCurentKey"), c.level - 1) << "not stored";
+        EXPECT_FALSE(sharedMaskShown());
+        EXPECT_EQ(sceneAfterAFrame(), c.scene);
+    }
+}
+
+} // namespace
