@@ -15,7 +15,7 @@ run: build
 	./build/release/hookstone $(ARGS)
 
 test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOKSTONE_SANITIZE=ON -DHOOKSTONE_BENCH=OFF
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DHOOKSTONE_SANITIZE=ON -DHOOKSTONE_BENCH=OFF
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
