@@ -17,14 +17,11 @@ void Target::declareFields(engine::Fields& fields)
 
 std::string Target::MoneyFomat(int money)
 {
-    std::string suffix;
-    long long value = money;
-    while (value >= 1000) {
-        const std::string digits = std::to_string(value);
-        suffix = "," + digits.substr(digits.size() - 3) + suffix;
-        value /= 1000;
-    }
-    return std::to_string(value) + suffix;
+    std::string digits = std::to_string(money);
+    if (money < 0) return digits;
+    // A comma before every group of three digits, counted from the right.
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, 1, ',');
+    return digits;
 }
 
 // Level 0 and below has no target of its own (the legacy menu's play reaches here so);
