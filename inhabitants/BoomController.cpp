@@ -13,7 +13,6 @@
 
 namespace {
 // Where the miner holds the dynamite as he throws it, on the cart.
-const glm::vec3 kInHand{-0.129f, 0.1f, 0.0f};
 
 void refreshDynamiteButton()
 {
@@ -69,10 +68,7 @@ void BoomController::abandon()
 void BoomController::fly(float dt)
 {
     if (start) {
-        if (wagonController::Instance != nullptr) {
-            transform().setParent(&wagonController::Instance->transform());
-            transform().setLocalPosition(kInHand);
-        }
+        wagonController::putInMinersHand(transform());
         start = false;
     }
     transform().translate(direction * speed * dt, engine::Space::World);

@@ -15,7 +15,6 @@ const glm::vec3 MagnetController::home{1.7f, 2.0f, 0.0f};
 
 namespace {
 // Where the miner holds the magnet as he throws it, on the cart.
-const glm::vec3 kInHand{-0.129f, 0.1f, 0.0f};
 constexpr float kBackAtY = 2.0f;
 constexpr float kBackAtX = 1.9f;
 
@@ -67,10 +66,7 @@ void MagnetController::fly(float dt)
     delay += dt;
     if (delay <= throwSeconds) return;
     if (start) {
-        if (wagonController::Instance != nullptr) {
-            transform().setParent(&wagonController::Instance->transform());
-            transform().setLocalPosition(kInHand);
-        }
+        wagonController::putInMinersHand(transform());
         start = false;
     }
     transform().translate(direction * speed * dt, engine::Space::World);

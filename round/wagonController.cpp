@@ -260,3 +260,10 @@ const bool instanceRegistered = [] {
     return true;
 }();
 } // namespace
+
+void wagonController::putInMinersHand(engine::Transform& thrown)
+{
+    if (Instance == nullptr) return;
+    thrown.setParent(&Instance->transform());
+    thrown.setLocalPosition({-0.129f, 0.1f, 0.0f});
+}

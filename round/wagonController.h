@@ -48,6 +48,8 @@ public:
     void setDelayQNC(float time) { delayQNC = time; }
     // Plays one of the miner's moods or gestures ("crazy", "sad", "van_noi_cong", "NemNC").
     void playMinerState(const std::string& state);
+    // A thrown dynamite or magnet starts in the miner's hand on the cart.
+    static void putInMinersHand(engine::Transform& thrown);
 
     // Units per second at which the hook comes back with what it carries.
     static float reelSpeed();
