@@ -17,11 +17,7 @@ void Star::Start() { zoom = true; }
 void Star::Update()
 {
     const float dt = engine::Time::deltaTime();
-    glm::vec3 s = transform().localScale();
-    const float change = zoom ? kGrowth * dt : -dt;
-    s.x += change;
-    s.y += change;
-    transform().setLocalScale(s);
+    const glm::vec3 s = transform().growScale(zoom ? kGrowth * dt : -dt);
     if (zoom && s.x >= 1) zoom = false;
     if (!zoom && s.x <= 0) gameObject().world().destroy(&gameObject());
 }

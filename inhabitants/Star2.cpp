@@ -29,11 +29,7 @@ void Star2::Update()
 
 void Star2::pulse(float dt)
 {
-    glm::vec3 s = transform().localScale();
-    const float change = zoom ? kGrowth * dt : -dt;
-    s.x += change;
-    s.y += change;
-    transform().setLocalScale(s);
+    const glm::vec3 s = transform().growScale(zoom ? kGrowth * dt : -dt);
     if ((zoom && s.x >= 1) || (!zoom && s.x <= 0)) {
         zoom = !zoom;
         delay = static_cast<float>(engine::Random::range(0, 2));

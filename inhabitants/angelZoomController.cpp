@@ -74,10 +74,7 @@ void angelZoomController::Update()
 
 void angelZoomController::grow(float dt)
 {
-    glm::vec3 s = transform().localScale();
-    s.x += speedZoom * dt;
-    s.y += speedZoom * dt;
-    transform().setLocalScale(s);
+    const glm::vec3 s = transform().growScale(speedZoom * dt);
     if (s.x < 1) return;
     zoomInc = false;
     const glm::vec3 p = transform().position();
@@ -87,10 +84,7 @@ void angelZoomController::grow(float dt)
 void angelZoomController::shrink(float dt)
 {
     transform().setPosition(slerp(transform().position(), kLeaveTowards, kLeave * dt));
-    glm::vec3 s = transform().localScale();
-    s.x -= speedZoom * 0.5f * dt;
-    s.y -= speedZoom * 0.5f * dt;
-    transform().setLocalScale(s);
+    const glm::vec3 s = transform().growScale(-speedZoom * 0.5f * dt);
     if (s.x > kGoneAtScale) return;
     engine::World& world = gameObject().world();
     if (engine::GameObject* angel = world.instantiate("thienthan", transform().position())) angel->setName("thienthan");

@@ -35,10 +35,7 @@ void EffectGold::Update()
 
 void EffectGold::burst(float dt)
 {
-    glm::vec3 scale = transform().localScale();
-    scale.x += kGrowth * dt;
-    scale.y += kGrowth * dt;
-    transform().setLocalScale(scale);
+    const glm::vec3 scale = transform().growScale(kGrowth * dt);
     if (scale.x > kBurstFadeFrom) sp->setAlpha(sp->alpha() - kBurstFade * dt);
     if (sp->alpha() < 0) {
         zoom = false;

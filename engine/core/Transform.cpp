@@ -53,6 +53,13 @@ glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::n
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = quatFromEuler(degrees); }
 
+glm::vec3 Transform::growScale(float delta)
+{
+    localScale_.x += delta;
+    localScale_.y += delta;
+    return localScale_;
+}
+
 glm::mat4 Transform::localToWorld() const
 {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *

@@ -27,6 +27,8 @@ public:
     void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
     void setLocalScale(const glm::vec3& s) { localScale_ = s; }
     void setLocalEulerAngles(const glm::vec3& degrees);
+    // Grows (or, with a negative delta, shrinks) the local x and y scale alike; returns the new scale.
+    glm::vec3 growScale(float delta);
 
     glm::vec3 position() const;
     glm::quat rotation() const;
