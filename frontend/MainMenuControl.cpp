@@ -9,6 +9,7 @@
 #include "frontend/MainMenuView.h"
 #include "frontend/PlusStaminaControl.h"
 #include "frontend/PopupsControl.h"
+#include "frontend/RewardedGrant.h"
 #include "frontend/SettingControl.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
@@ -146,12 +147,7 @@ void MainMenuControl::HandleRewardClosed()
 
 void MainMenuControl::Update()
 {
-    if (!AdsRewardedClosed) return;
-    if (AdsRewardedReward) {
-        AdsRewardedReward = false;
-        DoRewardVideo();
-    }
-    AdsRewardedClosed = false;
+    if (takeRewardedGrant(AdsRewardedReward, AdsRewardedClosed)) DoRewardVideo();
 }
 
 void MainMenuControl::DoRewardVideo()

@@ -11,6 +11,7 @@
 #include "frontend/MainMenuView.h"
 #include "frontend/PopupZoom.h"
 #include "frontend/PopupsControl.h"
+#include "frontend/RewardedGrant.h"
 #include "profile/Player.h"
 
 #include <algorithm>
@@ -83,12 +84,7 @@ void PlusStaminaControl::HandleRewardClosed()
 
 void PlusStaminaControl::Update()
 {
-    if (!AdsRewardedClosed) return;
-    if (AdsRewardedReward) {
-        AdsRewardedReward = false;
-        DoRewardVideo();
-    }
-    AdsRewardedClosed = false;
+    if (takeRewardedGrant(AdsRewardedReward, AdsRewardedClosed)) DoRewardVideo();
 }
 
 void PlusStaminaControl::DoRewardVideo()

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/PopupZoom.h"
 #include "frontend/PopupsControl.h"
+#include "frontend/RewardedGrant.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
 #include "round/GamePlayControl.h"
@@ -112,12 +113,7 @@ void PopupLoseControl::HandleRewardedTimeClosed()
 
 void PopupLoseControl::Update()
 {
-    if (!AdsRewardedClosed) return;
-    if (AdsRewardedReward) {
-        AdsRewardedReward = false;
-        DoRewaredTime();
-    }
-    AdsRewardedClosed = false;
+    if (takeRewardedGrant(AdsRewardedReward, AdsRewardedClosed)) DoRewaredTime();
 }
 
 // The video pays for the continue: no gems are spent.

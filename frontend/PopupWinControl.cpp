@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/PopupZoom.h"
 #include "frontend/PopupsControl.h"
+#include "frontend/RewardedGrant.h"
 #include "profile/Player.h"
 #include "round/GamePlayControl.h"
 #include "round/GamePlayManager.h"
@@ -109,12 +110,7 @@ void PopupWinControl::HandleRewardBonusClosed()
 
 void PopupWinControl::Update()
 {
-    if (!AdsRewardedClosed) return;
-    if (AdsRewardedReward) {
-        AdsRewardedReward = false;
-        DoRewardBonus();
-    }
-    AdsRewardedClosed = false;
+    if (takeRewardedGrant(AdsRewardedReward, AdsRewardedClosed)) DoRewardBonus();
 }
 
 void PopupWinControl::DoRewardBonus()
