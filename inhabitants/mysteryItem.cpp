@@ -6,7 +6,6 @@
 #include "engine/core/StaticFields.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
 #include "round/GamePlayControl.h"
@@ -87,9 +86,7 @@ void mysteryItem::arrive()
     transform().setLocalScale({kArrivedScale, kArrivedScale, 1});
     transform().setPosition(des);
     if (Hook::indexBag == kDynamite) {
-        ItemManager::num += 1;
-        engine::PlayerPrefs::SetInt("NumBoom", ItemManager::num);
-        engine::PlayerPrefs::Save();
+        ItemManager::addNum(1);
         if (GamePlayControl* control = GamePlayControl::Instance()) control->UpdateNumBoom();
         // The first dynamite after the last one went off: the throwing flag that explosion left is cleared.
         if (ItemManager::num == 1) GamePlayControl::isNemBom = false;
