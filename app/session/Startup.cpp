@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
+#include "services/GameSettings.h"
 
 #include <chrono>
 #include <cstdio>
@@ -41,6 +42,7 @@ bool Startup::begin(const GameOptions& options)
         options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::seed(seed);
     engine::Log::line("random seed " + std::to_string(seed));
+    GameSettings::load(GameSettings::pathFor(options.dataDir));
     engine::PlayerPrefs::open(dir.empty() ? std::string() : engine::PreferenceStore::pathInDirectory(dir));
     developerLevel = options.level;
     return true;

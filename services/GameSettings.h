@@ -1,0 +1,48 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+// The player-editable settings of the services: one JSON file, "settings.json", in the
+// per-user config folder ($XDG_CONFIG_HOME/hookstone, else ~/.config/hookstone; with
+// --data-dir, in that folder). A first start writes the file with the defaults below.
+// A key the file leaves out keeps its default; a malformed file is reported and the
+// defaults are used, and the file is left as it is for the player to mend.
+//
+// The values are static fields, so the runner's `set` can change them for a run.
+class GameSettings {
+public:
+    // Advertising: the ad unit identifiers, the test devices named in requests, the chance
+    // that a load fails, and how long the house rewarded video runs.
+    static std::string adUnitIdRewar;
+    static std::string adBannerUnitId;
+    static std::string adPopupUnitId;
+    static std::string legacyBannerUnitId;
+    static std::string legacyInterstitialUnitId;
+    static std::string testDeviceId;
+    static std::string simulatorDeviceId;
+    static std::string legacyTestDeviceId;
+    static double adLoadFailureChance;
+    static double rewardedVideoSeconds;
+
+    // Analytics: no host, no hits.
+    static std::string analyticsHost;
+    static std::string analyticsPropertyId;
+    static std::string analyticsBundleId;
+    static std::string analyticsAppName;
+
+    // Social sign-in and the leaderboard.
+    static std::string leaderboardId;
+    static bool signInRefused;
+
+    // Reads the file, creating it with the defaults when it doesn't exist. Returns false
+    // (after one log line naming the file and the problem) when the defaults had to be used.
+    static bool load(const std::string& path);
+    // The file in a data folder given on the command line, else in the per-user config folder.
+    static std::string pathFor(const std::string& dataDir);
+    // Every setting as the file holds it.
+    static nlohmann::json toJson();
+    // Back to the defaults, as at start-up.
+    static void reset();
+};
