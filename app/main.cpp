@@ -1,3 +1,4 @@
+#include "app/autoplay/AutoplayRun.h"
 #include "app/runner/HeadlessRunner.h"
 #include "app/session/GameOptions.h"
 #include "app/session/Startup.h"
@@ -49,6 +50,17 @@ int runHeadless(const GameOptions& options, const std::string& script)
     }
     return status;
 }
+
+// The bot plays; nothing is drawn, not even into a dropped queue.
+int runAutoplay(const GameOptions& options)
+{
+    engine::World world;
+    engine::Physics2D::install(world);
+    Startup::loadFirstScene(world);
+    HeadlessRunner runner(world, options.dt, std::cout);
+    AutoplayRun run(runner, std::cout, std::cerr, options.seed.value_or(1));
+    return run.play(options.levelsFrom, options.levelsTo);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,7 +94,9 @@ int main(int argc, char** argv)
     // A recording names its seed so that headless can replay it.
     if (!options.record.empty() && !options.seed) options.seed = std::random_device{}();
     if (!Startup::begin(options)) return 1;
-    const int status = options.headless ? runHeadless(options, script) : WindowGame::run(options, script);
+    const int status = options.autoplay   ? runAutoplay(options)
+                       : options.headless ? runHeadless(options, script)
+                                          : WindowGame::run(options, script);
     Startup::end();
     return status;
 }

@@ -3,11 +3,11 @@
 #include "audio/AudioManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "frontend/VirtualScreen.h"
 #include "profile/Player.h"
+#include "services/GoogleAnalytics.h"
 
 void Chap::declareFields(engine::Fields& fields) { fields("Skip", Skip)("delay", delay); }
 
@@ -31,7 +31,7 @@ void Chap::Awake()
 void Chap::Start()
 {
     if (AudioManager* audio = AudioManager::Instance()) audio->MusicGamePlay();
-    engine::Log::line("analytics screen: Chap Screen");
+    GoogleAnalytics::LogScreen("Chap Screen");
 }
 
 void Chap::Update()

@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "legacy/TimeScript.h"
 #include "profile/Player.h"
 
 void Loading::declareFields(engine::Fields& fields) { fields("t", t); }
@@ -14,7 +15,8 @@ void Loading::Update()
 {
     t += engine::Time::deltaTime();
     if (t < showSeconds) return;
-    gameObject().world().loadScene(Player::LevelCurent == 1 ? "openGame" : "NewGamePlay");
+    // Coming from the legacy screens, the level is the legacy one.
+    gameObject().world().loadScene(Player::LevelCurent == 1 ? "openGame" : TimeScript::LevelScene());
 }
 
 namespace {

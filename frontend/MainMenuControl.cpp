@@ -6,12 +6,17 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frontend/AchievementControl.h"
+#include "frontend/HandBookControl.h"
 #include "frontend/MainMenuView.h"
 #include "frontend/PlusStaminaControl.h"
 #include "frontend/PopupsControl.h"
 #include "frontend/RewardedGrant.h"
 #include "frontend/SettingControl.h"
+#include "frontend/ShopIapControl.h"
+#include "frontend/ShopItemControl.h"
 #include "inhabitants/ItemManager.h"
+#include "legacy/TimeScript.h"
 #include "profile/Player.h"
 
 using engine::PlayerPrefs;
@@ -25,8 +30,8 @@ void clickSound()
 
 void MainMenuControl::declareFields(engine::Fields& fields)
 {
-    fields("mainMenuView", mainMenuView)("LoadHandBook", LoadHandBook)("AdsRewardedReward", AdsRewardedReward)(
-        "AdsRewardedClosed", AdsRewardedClosed);
+    fields("mainMenuView", mainMenuView)("shopItemControl", shopItemControl)("LoadHandBook", LoadHandBook)(
+        "AdsRewardedReward", AdsRewardedReward)("AdsRewardedClosed", AdsRewardedClosed);
 }
 
 // Asked every frame by the stamina timer, so other scenes are not searched for a menu.
@@ -43,6 +48,8 @@ void MainMenuControl::Start()
         audio->StopAllSound();
         audio->MusicMenuPlay();
     }
+    // Levels started from here are the current front end's, whatever screens came before.
+    TimeScript::legacyFrontEnd = false;
     loadProgress();
     if (PopupsControl* host = PopupsControl::Instance()) host->GetCameraCanvas();
     if (PlayerPrefs::HasKey(GameConfig::KeyPrefScoreHighest, engine::PrefType::Float)) {
@@ -52,6 +59,7 @@ void MainMenuControl::Start()
         Player::SetScoreHighest();
     }
     LoadInfoPlayer();
+    if (shopItemControl) shopItemControl->Show();
 }
 
 // Whatever a level changed in memory without storing it (a lost level's takings, its
@@ -90,6 +98,7 @@ void MainMenuControl::PlayGameClick()
     Player::SetStamina();
     if (Player::LevelCurent % 5 == 0) storeCheckpoint(Player::LevelCurent);
     Player::LevelCurent += 1;
+    if (shopItemControl) shopItemControl->SaveItemsBuy();
     if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
     gameObject().world().loadScene(IsChapterLevel(Player::LevelCurent) ? "Chap" : "Target");
 }
@@ -118,11 +127,36 @@ PlusStaminaControl* MainMenuControl::staminaPopup() const
     return nullptr;
 }
 
+void MainMenuControl::PlusDiamondClick()
+{
+    clickSound();
+    PopupsControl* host = PopupsControl::Instance();
+    if (host != nullptr && host->_ShopIapControl) host->_ShopIapControl->Show();
+}
+
+void MainMenuControl::ShopClick() { PlusDiamondClick(); }
+
 void MainMenuControl::SettingClick()
 {
     clickSound();
     PopupsControl* host = PopupsControl::Instance();
     if (host != nullptr && host->_SettingControl) host->_SettingControl->Show();
+}
+
+void MainMenuControl::AchievementClick()
+{
+    clickSound();
+    PopupsControl* host = PopupsControl::Instance();
+    if (host != nullptr && host->_achievementControl) host->_achievementControl->Show();
+}
+
+void MainMenuControl::HandBookClick()
+{
+    clickSound();
+    PopupsControl* host = PopupsControl::Instance();
+    if (host == nullptr) return;
+    if (host->_handBookControl) host->_handBookControl->Show(LoadHandBook);
+    LoadHandBook = true;
 }
 
 void MainMenuControl::ViewVideoAdsClick()
@@ -131,7 +165,10 @@ void MainMenuControl::ViewVideoAdsClick()
     ShowRewardedVideo();
 }
 
-void MainMenuControl::ShowRewardedVideo() { PopupsControl::ShowRewardedVideo(); }
+void MainMenuControl::ShowRewardedVideo()
+{
+    askRewardedVideo(this, [this] { HandleRewardVideo(); }, [this] { HandleRewardClosed(); });
+}
 
 void MainMenuControl::HandleRewardVideo()
 {
@@ -147,8 +184,10 @@ void MainMenuControl::HandleRewardClosed()
 
 void MainMenuControl::Update()
 {
-    if (takeRewardedGrant(AdsRewardedReward, AdsRewardedClosed)) DoRewardVideo();
+    if (takeRewardedGrant(this, AdsRewardedReward, AdsRewardedClosed)) DoRewardVideo();
 }
+
+MainMenuControl::~MainMenuControl() { dropRewardedHandlers(this); }
 
 void MainMenuControl::DoRewardVideo()
 {
@@ -163,7 +202,11 @@ const engine::ComponentRegistration<MainMenuControl> registration(
     "MainMenuControl", {{"PlayGameClick", &MainMenuControl::PlayGameClick},
                         {"ViewVideoAdsClick", &MainMenuControl::ViewVideoAdsClick},
                         {"PlusStaminaClick", &MainMenuControl::PlusStaminaClick},
-                        {"SettingClick", &MainMenuControl::SettingClick}});
+                        {"PlusDiamondClick", &MainMenuControl::PlusDiamondClick},
+                        {"ShopClick", &MainMenuControl::ShopClick},
+                        {"SettingClick", &MainMenuControl::SettingClick},
+                        {"AchievementClick", &MainMenuControl::AchievementClick},
+                        {"HandBookClick", &MainMenuControl::HandBookClick}});
 const bool instanceRegistered = [] {
     engine::StaticFields::add("MainMenuControl._instance", MainMenuControl::instanceEntry());
     engine::StaticFields::addInstance("MainMenuControl",

@@ -3,8 +3,11 @@
 #include "engine/core/Ref.h"
 #include "frame/SingletonClass.h"
 
+#include <atomic>
+
 class MainMenuView;
 class PlusStaminaControl;
+class ShopItemControl;
 
 // The main menu between levels: reloads money and levels from the store on every entry,
 // shows gems, stamina and money, and starts the next level for one stamina point.
@@ -19,23 +22,31 @@ public:
     static MainMenuView* View();
 
     engine::Ref<MainMenuView> mainMenuView;
+    engine::Ref<ShopItemControl> shopItemControl;
     bool LoadHandBook = false;
-    bool AdsRewardedReward = false;
-    bool AdsRewardedClosed = false;
+    std::atomic<bool> AdsRewardedReward = false;
+    std::atomic<bool> AdsRewardedClosed = false;
 
     void LoadInfoPlayer();
     void PlayGameClick();
     void ViewVideoAdsClick();
+    // Both open the gem shop.
+    void PlusDiamondClick();
+    void ShopClick();
     void PlusStaminaClick();
     void SettingClick();
+    void AchievementClick();
+    // Builds the handbook's list at the first opening of each visit.
+    void HandBookClick();
 
-    // The rewarded-video protocol: the advertising service calls the two handlers; the
-    // grant waits for the frame after the video closes.
+    // The rewarded-video protocol: the advertising service calls the two handlers, from its
+    // own thread; the grant waits for the frame after the video closes.
     void ShowRewardedVideo();
     void HandleRewardVideo();
     void HandleRewardClosed();
     void DoRewardVideo();
 
+    ~MainMenuControl() override;
     void Start() override;
     void Update() override;
     void declareFields(engine::Fields& fields) override;

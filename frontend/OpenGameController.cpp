@@ -3,12 +3,12 @@
 #include "audio/AudioManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "frontend/VirtualScreen.h"
+#include "services/GoogleAnalytics.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ void OpenGameController::Awake()
 
 void OpenGameController::Start()
 {
-    engine::Log::line("analytics screen: Trailer Screen");
+    GoogleAnalytics::LogScreen("Trailer Screen");
     isloading = false;
     velocity = {-1.0f, 0.0f};
     setVelocity(manWalk, velocity * speed);

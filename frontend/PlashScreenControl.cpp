@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "profile/Player.h"
+#include "services/GoogleAnalytics.h"
 
 namespace {
 const char* statusName(PlashScreenControl::DependencyStatus status)
@@ -28,7 +29,8 @@ void PlashScreenControl::Awake() { Player::LoadInfoPlayer(); }
 
 void PlashScreenControl::Start()
 {
-    OnDependencyChecked(DependencyStatus::UnavailableMissing);
+    // The client is there only when the settings give it somewhere to send to.
+    OnDependencyChecked(GoogleAnalytics::Configured() ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
     if (AudioManager* audio = AudioManager::Instance()) audio->MusicLoadingPlay();
 }
 

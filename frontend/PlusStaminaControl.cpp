@@ -68,7 +68,10 @@ void PlusStaminaControl::ViewVideoAdsClick()
     ShowRewardedVideo();
 }
 
-void PlusStaminaControl::ShowRewardedVideo() { PopupsControl::ShowRewardedVideo(); }
+void PlusStaminaControl::ShowRewardedVideo()
+{
+    askRewardedVideo(this, [this] { HandleRewardVideo(); }, [this] { HandleRewardClosed(); });
+}
 
 void PlusStaminaControl::HandleRewardVideo()
 {
@@ -84,8 +87,10 @@ void PlusStaminaControl::HandleRewardClosed()
 
 void PlusStaminaControl::Update()
 {
-    if (takeRewardedGrant(AdsRewardedReward, AdsRewardedClosed)) DoRewardVideo();
+    if (takeRewardedGrant(this, AdsRewardedReward, AdsRewardedClosed)) DoRewardVideo();
 }
+
+PlusStaminaControl::~PlusStaminaControl() { dropRewardedHandlers(this); }
 
 void PlusStaminaControl::DoRewardVideo()
 {

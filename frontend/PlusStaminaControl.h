@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <atomic>
+
 namespace engine {
 class Image;
 }
@@ -16,8 +18,8 @@ public:
 
     engine::Ref<engine::GameObject> obj;
     engine::Ref<engine::Image> mask;
-    bool AdsRewardedReward = false;
-    bool AdsRewardedClosed = false;
+    std::atomic<bool> AdsRewardedReward = false;
+    std::atomic<bool> AdsRewardedClosed = false;
 
     void Show();
     void CloseClick();
@@ -33,6 +35,7 @@ public:
     void effectZoomOut(float _time);
     void effectZoomIn(float _time);
 
+    ~PlusStaminaControl() override;
     void Awake() override;
     void Update() override;
     void declareFields(engine::Fields& fields) override;

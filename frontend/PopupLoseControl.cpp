@@ -12,6 +12,7 @@
 #include "frontend/PopupZoom.h"
 #include "frontend/PopupsControl.h"
 #include "frontend/RewardedGrant.h"
+#include "frontend/ShopIapControl.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
 #include "round/GamePlayControl.h"
@@ -97,7 +98,10 @@ void PopupLoseControl::continueLevel()
     PopupsControl::SetSharedMask(false);
 }
 
-void PopupLoseControl::ShowRewardedVideoTime() { PopupsControl::ShowRewardedVideo(); }
+void PopupLoseControl::ShowRewardedVideoTime()
+{
+    askRewardedVideo(this, [this] { HandleRewardedTime(); }, [this] { HandleRewardedTimeClosed(); });
+}
 
 void PopupLoseControl::HandleRewardedTime()
 {
@@ -113,8 +117,10 @@ void PopupLoseControl::HandleRewardedTimeClosed()
 
 void PopupLoseControl::Update()
 {
-    if (takeRewardedGrant(AdsRewardedReward, AdsRewardedClosed)) DoRewaredTime();
+    if (takeRewardedGrant(this, AdsRewardedReward, AdsRewardedClosed)) DoRewaredTime();
 }
+
+PopupLoseControl::~PopupLoseControl() { dropRewardedHandlers(this); }
 
 // The video pays for the continue: no gems are spent.
 void PopupLoseControl::DoRewaredTime() { continueLevel(); }
@@ -184,9 +190,9 @@ void PopupLoseControl::btPlusDiamond()
 
 void PopupLoseControl::openGemPopup()
 {
-    if (PopupsControl::Instance() == nullptr) return;
-    engine::Log::line("gem popup: not available yet");
-    PopupsControl::Toast("Not enough gems");
+    PopupsControl* host = PopupsControl::Instance();
+    if (host == nullptr || !host->_ShopIapControl) return;
+    host->_ShopIapControl->Show();
 }
 
 // --- animation ---

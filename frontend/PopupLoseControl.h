@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace engine {
@@ -53,6 +54,7 @@ public:
     void effectZoomOut(float _time);
     void effectZoomIn(float _time);
 
+    ~PopupLoseControl() override;
     void Start() override;
     void Update() override;
     void declareFields(engine::Fields& fields) override;
@@ -60,12 +62,11 @@ public:
 private:
     // Counts the continue, adds the time and closes the popup.
     void continueLevel();
-    // Opens the gem popup over this one. The gem shop comes with the main menu; until then the
-    // player is told by a toast.
+    // Opens the gem popup over this one, when the popup host has it.
     static void openGemPopup();
     // Restarts the level: through the main menu, or straight through the target screen for level 1.
     void leaveToReplay();
 
-    bool AdsRewardedReward = false;
-    bool AdsRewardedClosed = false;
+    std::atomic<bool> AdsRewardedReward = false;
+    std::atomic<bool> AdsRewardedClosed = false;
 };

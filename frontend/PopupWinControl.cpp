@@ -94,7 +94,10 @@ void PopupWinControl::btNextLevel()
 
 // --- the video bonus ---
 
-void PopupWinControl::ShowRewardedVideoScore() { PopupsControl::ShowRewardedVideo(); }
+void PopupWinControl::ShowRewardedVideoScore()
+{
+    askRewardedVideo(this, [this] { HandleRewardedBonus(); }, [this] { HandleRewardBonusClosed(); });
+}
 
 void PopupWinControl::HandleRewardedBonus()
 {
@@ -110,8 +113,10 @@ void PopupWinControl::HandleRewardBonusClosed()
 
 void PopupWinControl::Update()
 {
-    if (takeRewardedGrant(AdsRewardedReward, AdsRewardedClosed)) DoRewardBonus();
+    if (takeRewardedGrant(this, AdsRewardedReward, AdsRewardedClosed)) DoRewardBonus();
 }
+
+PopupWinControl::~PopupWinControl() { dropRewardedHandlers(this); }
 
 void PopupWinControl::DoRewardBonus()
 {

@@ -4,6 +4,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace engine {
@@ -51,6 +52,7 @@ public:
     // Kept with its opening pair; the popup stays open until a scene is loaded.
     void effectZoomIn(float _time);
 
+    ~PopupWinControl() override;
     void Start() override;
     void Update() override;
     void declareFields(engine::Fields& fields) override;
@@ -58,6 +60,6 @@ public:
 private:
     void showBonusRow(bool shown);
 
-    bool AdsRewardedReward = false;
-    bool AdsRewardedClosed = false;
+    std::atomic<bool> AdsRewardedReward = false;
+    std::atomic<bool> AdsRewardedClosed = false;
 };

@@ -5,14 +5,18 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "frontend/AchievementControl.h"
+#include "frontend/HandBookControl.h"
 #include "frontend/PopupContenControl.h"
 #include "frontend/PopupToastControl.h"
 #include "frontend/SettingControl.h"
+#include "frontend/ShopIapControl.h"
 
 void PopupsControl::declareFields(engine::Fields& fields)
 {
     fields("_canvas", _canvas)("Mask", Mask)("maskVideoAds", maskVideoAds)("_PopupContenControl", _PopupContenControl)(
-        "_PopupToastControl", _PopupToastControl)("_SettingControl", _SettingControl);
+        "_PopupToastControl", _PopupToastControl)("_ShopIapControl", _ShopIapControl)("_SettingControl", _SettingControl)(
+        "_handBookControl", _handBookControl)("_achievementControl", _achievementControl);
 }
 
 void PopupsControl::Awake()
@@ -54,12 +58,6 @@ void PopupsControl::Toast(const std::string& conten)
     PopupToastControl& toast = *host->_PopupToastControl;
     toast.Show(conten);
     toast.StartCoroutine(toast.Hide());
-}
-
-void PopupsControl::ShowRewardedVideo()
-{
-    engine::Log::line("rewarded video: not loaded");
-    Toast("No video available now. Try again later.");
 }
 
 namespace {

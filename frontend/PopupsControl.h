@@ -10,11 +10,14 @@ class Canvas;
 }
 class PopupContenControl;
 class PopupToastControl;
+class ShopIapControl;
 class SettingControl;
+class HandBookControl;
+class AchievementControl;
 
-// The host of the popups every scene reaches: the message popup, the toast and the settings
-// popup, with a shared cover that keeps the screen behind from taking the pointer. It
-// survives scene changes; a copy brought in by another scene removes itself.
+// The host of the popups every scene reaches: the message popup, the toast, the settings,
+// handbook and achievements popups, with a shared cover that keeps the screen behind from
+// taking the pointer. It survives scene changes; a copy brought in by another scene removes itself.
 class PopupsControl : public SingletonClass<PopupsControl> {
 public:
     engine::Ref<engine::Canvas> _canvas;
@@ -22,7 +25,10 @@ public:
     engine::Ref<engine::GameObject> maskVideoAds;
     engine::Ref<PopupContenControl> _PopupContenControl;
     engine::Ref<PopupToastControl> _PopupToastControl;
+    engine::Ref<ShopIapControl> _ShopIapControl;
     engine::Ref<SettingControl> _SettingControl;
+    engine::Ref<HandBookControl> _handBookControl;
+    engine::Ref<AchievementControl> _achievementControl;
 
     // The camera belongs to the scene and the host outlives it, so each scene hands over its own.
     void GetCameraCanvas();
@@ -33,9 +39,6 @@ public:
     static void SetSharedMask(bool shown);
     // Shows the toast for a while, when there is a host with one; the log always gets the text.
     static void Toast(const std::string& conten);
-    // Where every screen asks for a rewarded video. There is no advertising service yet, so
-    // the video is never loaded: the ask is logged and the player is told by a toast.
-    static void ShowRewardedVideo();
 
     void Awake() override;
     void declareFields(engine::Fields& fields) override;

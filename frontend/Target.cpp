@@ -4,11 +4,11 @@
 #include "config/LevelTarget.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Gui.h"
 #include "frontend/VirtualScreen.h"
 #include "profile/Player.h"
+#include "services/GoogleAnalytics.h"
 
 void Target::declareFields(engine::Fields& fields)
 {
@@ -33,7 +33,7 @@ void Target::Awake()
 
 void Target::Start()
 {
-    engine::Log::line("analytics screen: Target Screen");
+    GoogleAnalytics::LogScreen("Target Screen");
     if (AudioManager* audio = AudioManager::Instance()) audio->SoundTargetPlay();
     xx = gameObject().world().find("xxx");
 }

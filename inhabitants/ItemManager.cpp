@@ -4,6 +4,7 @@
 #include "engine/core/StaticFields.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "inhabitants/InstanceItem.h"
+#include "legacy/itemController.h"
 
 int ItemManager::num = 0;
 
@@ -13,6 +14,8 @@ void ItemManager::addNum(int delta)
     engine::PlayerPrefs::SetInt("NumBoom", num);
     engine::PlayerPrefs::Save();
 }
+
+void ItemManager::Awake() { itemController::indexCart.fill(false); }
 
 void ItemManager::OnDestroy() { InstanceItem::resetItem(); }
 

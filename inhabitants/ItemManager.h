@@ -12,5 +12,7 @@ public:
     // Changes the stock and stores it at once, so a quit mid-level loses no dynamite.
     static void addNum(int delta);
 
+    // A new level empties the legacy shop's cart; the bought items are now the level's flags.
+    void Awake() override;
     void OnDestroy() override;
 };

@@ -24,6 +24,8 @@
 #include "round/Hook.h"
 #include "round/ScoreBar.h"
 #include "round/wagonController.h"
+#include "services/GoogleAdsMob.h"
+#include "services/GoogleAnalytics.h"
 
 using engine::PlayerPrefs;
 
@@ -72,7 +74,7 @@ void GamePlayControl::setUpLevel(int level)
     engine::World& world = gameObject().world();
     world.instantiate(LayoutName(level), glm::vec3(0.0f));
     if (level >= kFirstReusedLevel) return;
-    logScreen("Level " + std::to_string(level) + " Screen");
+    GoogleAnalytics::LogScreen("Level " + std::to_string(level) + " Screen");
     if (level == kAngelIntroLevel) world.instantiate("angelItemZoom", {0.0f, 1.5f, 0.0f});
     if (level >= kFirstAngelLevel) {
         if (engine::GameObject* angel = world.instantiate("thienthan", {0.0f, 2.0f, -1.0f})) angel->setName("thienthan");
@@ -285,7 +287,7 @@ void GamePlayControl::EndGame()
 
 void GamePlayControl::loseLevel()
 {
-    logScreen("Lose level " + levelText() + " Screen");
+    GoogleAnalytics::LogScreen("Lose level " + levelText() + " Screen");
     showLosePopup();
     PlayerPrefs::SetInt("Resume", 0);
     if (audio()) audio()->SoundLosePlay();
@@ -295,7 +297,7 @@ void GamePlayControl::winLevel()
 {
     Player::SetScore();
     Player::SetLevelCurent();
-    logScreen("Win level " + levelText() + " Screen");
+    GoogleAnalytics::LogScreen("Win level " + levelText() + " Screen");
     showWinPopup();
     if (audio()) audio()->SoundWinPlay();
     if (Player::LevelHighest < Player::LevelCurent) {
@@ -336,9 +338,12 @@ void GamePlayControl::showLosePopup()
 
 // --- seams for the services ---
 
-void GamePlayControl::logScreen(const std::string& name) { engine::Log::line("analytics screen: " + name); }
-
-void GamePlayControl::showInterstitial() { engine::Log::line("interstitial advertisement"); }
+// Shown only when loaded; the counter is reset either way.
+void GamePlayControl::showInterstitial()
+{
+    engine::Log::line("interstitial advertisement");
+    if (GoogleAdsMob* ads = GoogleAdsMob::myInstance.get()) ads->ShowInterstitial();
+}
 
 namespace {
 const engine::ComponentRegistration<GamePlayControl> registration(

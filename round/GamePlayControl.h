@@ -82,8 +82,7 @@ private:
     // Open the win or lose popup; the log gets a line either way.
     void showWinPopup();
     void showLosePopup();
-    // What the services will do; for now each writes a log line.
-    static void logScreen(const std::string& name);
+    // What the services will do; for now it writes a log line.
     static void showInterstitial();
 
     engine::RoutineHandle countDownTime_;

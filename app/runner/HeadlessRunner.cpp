@@ -6,9 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Gui.h"
+#include "services/GameSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,14 +114,44 @@ std::vector<engine::Button*> buttonsNamed(engine::World& world, const std::strin
     return found;
 }
 
-// A button of the retained interface is pressed at once. An immediate-mode button only exists
-// while the interface is drawn, so one named by its style's name is pressed in the next frame
-// the script steps, when it is drawn again.
+// Active objects named NAME with a collider, the sprite buttons the pointer presses, in creation order.
+std::vector<engine::GameObject*> spriteButtonsNamed(engine::World& world, const std::string& name)
+{
+    std::vector<engine::GameObject*> found;
+    for (engine::GameObject* o : world.activeObjects()) {
+        if (o->name() == name && o->getComponent<engine::Collider2D>() != nullptr) found.push_back(o);
+    }
+    return found;
+}
+
+// What the pointer tells a sprite button going down and coming up over it; a handler that
+// destroys or hides the object leaves the rest untold.
+void pressSprite(engine::GameObject& object)
+{
+    for (void (engine::Component::*message)() : {&engine::Component::OnMouseDown, &engine::Component::OnMouseUpAsButton}) {
+        for (std::size_t i = 0; i < object.components().size(); ++i) {
+            if (object.destroyed() || !object.activeInHierarchy()) return;
+            engine::Component* component = object.components()[i].get();
+            if (component->isActiveAndEnabled()) (component->*message)();
+        }
+    }
+}
+
+// A button of the retained interface, or a sprite button, is pressed at once. An immediate-mode
+// button only exists while the interface is drawn, so one named by its style's name is pressed
+// in the next frame the script steps, when it is drawn again.
 void runClick(HeadlessRunner& r, const ScriptCommand& c)
 {
     const long index = c.args.size() > 1 ? wholeArg(c, 1, "INDEX") : 0;
     std::vector<engine::Button*> buttons = buttonsNamed(r.world(), c.args[0]);
     if (buttons.empty()) {
+        std::vector<engine::GameObject*> sprites = spriteButtonsNamed(r.world(), c.args[0]);
+        if (!sprites.empty()) {
+            if (index >= static_cast<long>(sprites.size()))
+                throw ScriptError(c.line, "button index " + std::to_string(index) + " out of " + std::to_string(sprites.size()));
+            pressSprite(*sprites[static_cast<std::size_t>(index)]);
+            return;
+        }
         const std::string error = engine::GUI::pressNamed(c.args[0], index);
         if (!error.empty()) throw ScriptError(c.line, error);
         return;
@@ -253,6 +285,12 @@ void HeadlessRunner::addBuiltins()
                            if (!error.empty()) throw ScriptError(c.line, error);
                        }});
     addCommand("clock", {"clock +SECONDS or clock set YYYY-MM-DDTHH:MM:SS", 1, 2, checkClock, runClock});
+    addCommand("social", {"social signin accept|refuse", 2, 2,
+                          [](const ScriptCommand& c) {
+                              if (c.args[0] != "signin" || (c.args[1] != "accept" && c.args[1] != "refuse"))
+                                  throw ScriptError(c.line, "usage: social signin accept|refuse");
+                          },
+                          [](HeadlessRunner&, const ScriptCommand& c) { GameSettings::signInRefused = c.args[1] == "refuse"; }});
     addCommand("dump", {"dump", 0, 0, nullptr,
                         [](HeadlessRunner& r, const ScriptCommand&) { r.out_ << r.dump().dump() << std::endl; }});
 }

@@ -17,6 +17,10 @@ struct GameOptions {
     std::string record;            // window: the session's input as a runner script
     std::string content;           // an extra folder of scenes/ and resources/, searched first
     int level = 0;                 // a developer start straight into this level; 0: the normal start
+    bool legacy = false;           // start at the legacy loading screen
+    bool autoplay = false;         // headless: the bot plays levels [levelsFrom, levelsTo]
+    int levelsFrom = 0;
+    int levelsTo = 0;
     bool help = false;
 
     static GameOptions parse(const std::vector<std::string>& args);

@@ -9,6 +9,8 @@
 #include "profile/Player.h"
 #include "services/GameSettings.h"
 
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +18,7 @@
 namespace {
 // The level of a developer start (--level), 0 for the normal start.
 int developerLevel = 0;
+bool legacyStart = false;
 } // namespace
 
 std::string Startup::dataDirectory(const GameOptions& options)
@@ -45,6 +48,7 @@ bool Startup::begin(const GameOptions& options)
     GameSettings::load(GameSettings::pathFor(options.dataDir));
     engine::PlayerPrefs::open(dir.empty() ? std::string() : engine::PreferenceStore::pathInDirectory(dir));
     developerLevel = options.level;
+    legacyStart = options.legacy;
     return true;
 }
 
@@ -52,6 +56,8 @@ void Startup::loadFirstScene(engine::World& world)
 {
     if (developerLevel > 0) {
         startLevel(world, developerLevel);
+    } else if (legacyStart) {
+        world.loadSceneNow(legacyScene);
     } else {
         world.loadSceneNow(firstScene);
     }
@@ -68,6 +74,15 @@ void Startup::startLevel(engine::World& world, int level)
     world.loadSceneNow(targetScene);
     engine::Log::line("developer start: level " + std::to_string(level) + ", target " +
                       std::to_string(Player::scoreTargetEndless));
+}
+
+void Startup::quit()
+{
+    engine::Log::line("quit requested");
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
 }
 
 void Startup::end()

@@ -14,15 +14,19 @@ class Startup {
 public:
     static constexpr const char* firstScene = "PlashScreen";
     static constexpr const char* targetScene = "Target";
+    static constexpr const char* legacyScene = "LegacyLoading";
 
     // Returns false (with a message on stderr) when the data folder can't be made.
     static bool begin(const GameOptions& options);
-    // The first scene, or the level asked for with --level.
+    // The first scene, the level asked for with --level, or the legacy loading screen (--legacy).
     static void loadFirstScene(engine::World& world);
     // Into a level through its target screen, the profile loaded as the menu would have it.
     static void startLevel(engine::World& world, int level);
     // Commits what is still pending in the preference store.
     static void end();
+    // The player asked to leave: the window closes as if its close box was pressed. Headless
+    // runs only log it; their script decides when they end.
+    static void quit();
 
     static std::string dataDirectory(const GameOptions& options);
 };

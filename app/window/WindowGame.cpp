@@ -14,6 +14,7 @@
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/TextMetrics.h"
+#include "services/AdService.h"
 
 #include <SDL2/SDL.h>
 
@@ -49,6 +50,8 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
     const bool scripted = !options.script.empty() || !options.screenshot.empty();
     // A script sees the same fake clock as headless; a player sees the real one.
     engine::Clock::useSystemTime(!scripted);
+    // Likewise the ads: a player's loads come in by themselves, a script answers them.
+    AdService::setTimed(!scripted);
     std::unique_ptr<InputRecorder> recorder;
     if (!options.record.empty()) {
         recorder = InputRecorder::open(options.record, replayOptions(options), problem);

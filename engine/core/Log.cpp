@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 namespace engine {
 
 namespace {
+// Advertising and analytics events may log from their own threads.
 struct LogState {
+    std::mutex lock;
     std::ofstream file;
     bool echo = true;
     std::vector<std::string> recent;
@@ -22,6 +25,7 @@ LogState& state()
 void Log::line(const std::string& text)
 {
     LogState& s = state();
+    const std::lock_guard<std::mutex> guard(s.lock);
     if (s.echo) {
         std::fprintf(stderr, "%s\n", text.c_str());
     }
@@ -35,6 +39,7 @@ void Log::line(const std::string& text)
 void Log::openFile(const std::string& path)
 {
     LogState& s = state();
+    const std::lock_guard<std::mutex> guard(s.lock);
     if (s.file.is_open()) {
         s.file.close();
     }
@@ -43,15 +48,24 @@ void Log::openFile(const std::string& path)
     }
 }
 
-void Log::setEchoToStderr(bool echo) { state().echo = echo; }
+void Log::setEchoToStderr(bool echo)
+{
+    const std::lock_guard<std::mutex> guard(state().lock);
+    state().echo = echo;
+}
 
 std::vector<std::string> Log::takeRecent()
 {
     std::vector<std::string> lines;
+    const std::lock_guard<std::mutex> guard(state().lock);
     lines.swap(state().recent);
     return lines;
 }
 
-void Log::reset() { state().recent.clear(); }
+void Log::reset()
+{
+    const std::lock_guard<std::mutex> guard(state().lock);
+    state().recent.clear();
+}
 
 } // namespace engine

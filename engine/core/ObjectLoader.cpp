@@ -130,9 +130,13 @@ GameObject* ObjectLoader::create(const nlohmann::json& node, const std::string& 
         object = nested.create(*prefab, "", parent, nestedPending, depth + 1);
         for (const std::string& e : nested.errors_) errors_.push_back(e);
         if (object == nullptr) return nullptr;
+        // Paths resolve within the innermost prefab that holds them, so a prefab nested in a
+        // nested prefab keeps its own root.
         for (PendingFields& p : nestedPending) {
-            p.unitRoots = {object};
-            p.prefab = true;
+            if (p.unitRoots.empty()) {
+                p.unitRoots = {object};
+                p.prefab = true;
+            }
             pending.push_back(std::move(p));
         }
     } else {

@@ -16,6 +16,11 @@ class World;
 // "prefab" names another), placed at the centre of its rectangle (or at the point), turned by
 // its rotation, named after it and, when its class/type is set, tagged with it. The objects
 // are children of one object named after the file ("lv1").
+//
+// When the layouts' folder holds a catalogue, "objects.json" ({"objects": {"gem2": "diamond",
+// "QuyBeo": "", ...}}), every object's name must be in it and its class must be the one listed.
+// An object that breaks that, names a prefab that doesn't exist or has a malformed field is
+// logged with the file, its id and name, and left out; the rest of the layout still loads.
 class TiledLayout {
 public:
     static GameObject* build(World& world, const std::string& file, Transform* parent);

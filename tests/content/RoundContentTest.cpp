@@ -1,10 +1,12 @@
-// The level scene, the round's prefabs and the layouts of levels 1 to 10, as the game ships them.
+// The level scene, the round's prefabs and the layouts of levels 1 to 59, as the game ships them.
 
 #include "tests/support/TempDirectory.h"
 #include "tests/support/WorldFixture.h"
 
 #include "config/GameConfig.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Animator.h"
@@ -22,12 +24,15 @@
 #include "round/MainCharater.h"
 #include "round/ScoreBar.h"
 #include "round/StarForGold.h"
+#include "round/gold.h"
+#include "round/gold_left.h"
 #include "round/wagonController.h"
 
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -69,7 +74,57 @@ const std::map<std::string, CatalogueEntry> kCatalogue{
 const std::set<std::string> kScenery{"clound1", "clound2", "clound3", "clound4", "lightningBallBase",
                                      "lightningBallBaseLeft"};
 
-constexpr int kLevels = 10;
+constexpr int kLayouts = 59;
+// Levels from 60 on play the layouts again; up to 81 their targets come from the table.
+constexpr int kLastTableLevel = 81;
+
+// Levels the thief devil walks into.
+const std::set<int> kThiefLevels{4, 5, 9, 14, 21, 27, 32, 37, 44, 40, 42, 45, 46, 50, 53, 55, 57, 58, 59, 60};
+
+std::int64_t targetRise(int level)
+{
+    const auto i = static_cast<std::size_t>(level - 1);
+    return GameConfig::listTarget[i] - (level > 1 ? GameConfig::listTarget[i - 1] : 0);
+}
+
+int layoutOf(int level)
+{
+    const std::string name = GamePlayControl::LayoutName(level);
+    return std::stoi(name.substr(name.rfind("lv") + 2));
+}
+
+// The shape the hook meets, in the world: a circle (size.y 0) or an upright box.
+struct Footprint {
+    glm::vec2 centre;
+    glm::vec2 size; // box width and height, or (radius, 0)
+};
+
+Footprint footprintOf(engine::GameObject& o)
+{
+    const glm::vec3 at = o.transform().position();
+    if (auto* c = o.getComponent<engine::CircleCollider2D>()) return {glm::vec2(at) + c->offset(), {c->radius(), 0.0f}};
+    if (auto* b = o.getComponent<engine::BoxCollider2D>()) return {glm::vec2(at) + b->offset(), b->size()};
+    return {glm::vec2(at), {0.0f, 0.0f}};
+}
+
+glm::vec2 halfExtent(const Footprint& f) { return f.size.y == 0.0f ? glm::vec2(f.size.x) : f.size * 0.5f; }
+
+bool touch(const Footprint& a, const Footprint& b)
+{
+    const bool aRound = a.size.y == 0.0f;
+    const bool bRound = b.size.y == 0.0f;
+    if (aRound && bRound) return glm::distance(a.centre, b.centre) < a.size.x + b.size.x;
+    if (!aRound && !bRound) {
+        const glm::vec2 gap = glm::abs(a.centre - b.centre) - halfExtent(a) - halfExtent(b);
+        return gap.x < 0.0f && gap.y < 0.0f;
+    }
+    const Footprint& circle = aRound ? a : b;
+    const Footprint& box = aRound ? b : a;
+    const glm::vec2 nearest = glm::clamp(circle.centre, box.centre - halfExtent(box), box.centre + halfExtent(box));
+    return glm::distance(nearest, circle.centre) < circle.size.x;
+}
+
+bool circles(engine::GameObject& o) { return o.getComponent<gold>() != nullptr || o.getComponent<gold_left>() != nullptr; }
 
 // Log lines that tell of content that could not be used.
 bool isContentProblem(const std::string& line)
@@ -161,9 +216,13 @@ protected:
 
 TEST_F(RoundContentTest, EveryLayoutPlacesCountedCatalogueObjectsWithinTheHooksReach)
 {
-    for (int level = 1; level <= kLevels; ++level) {
+    for (int level = 1; level <= kLayouts; ++level) {
         SCOPED_TRACE("lv" + std::to_string(level));
-        EXPECT_EQ(loadLevel(level), std::vector<std::string>{});
+        const std::string file = "lv" + std::to_string(level) + ".tmj";
+        std::vector<std::string> aboutThisLayout;
+        for (const std::string& line : loadLevel(level))
+            if (line.find(file) != std::string::npos) aboutThisLayout.push_back(line);
+        EXPECT_EQ(aboutThisLayout, std::vector<std::string>{});
         const std::vector<engine::GameObject*> objects = layoutObjects(level);
         ASSERT_FALSE(objects.empty());
         // Every valuable counts toward clearing the level, or it would end with valuables left.
@@ -180,6 +239,14 @@ TEST_F(RoundContentTest, EveryLayoutPlacesCountedCatalogueObjectsWithinTheHooksR
         const float hangs = glm::distance(world->find("hook")->transform().position(), pivot);
         const float reach = hangs + wagonController::reach;
         const float swing = glm::degrees(2.0f * std::asin(0.55f));
+        auto withinReach = [&](glm::vec2 at) {
+            const glm::vec2 fromPivot(at.x - pivot.x, at.y - pivot.y);
+            return glm::length(fromPivot) <= reach && glm::degrees(std::atan2(std::abs(fromPivot.x), -fromPivot.y)) <= swing;
+        };
+        // After an explosion levels 46 to 60 look at the field from 0.13 higher up; level 60 plays lv5.
+        const bool raisedView = (level >= 46 && level <= 60) || layoutOf(60) == level;
+        const float bottom = raisedView ? -2.4f + 0.13f : -2.4f;
+        std::vector<std::pair<engine::GameObject*, Footprint>> lying;
         for (engine::GameObject* o : objects) {
             SCOPED_TRACE(o->name());
             if (kScenery.count(o->name()) != 0) {
@@ -195,30 +262,92 @@ TEST_F(RoundContentTest, EveryLayoutPlacesCountedCatalogueObjectsWithinTheHooksR
             EXPECT_EQ(o->getComponent<StarForGold>() != nullptr, o->name().find("gold") != std::string::npos);
 
             if (entry->second.roams) continue;
-            const glm::vec3 at = o->transform().position();
-            const glm::vec2 fromPivot(at.x - pivot.x, at.y - pivot.y);
-            EXPECT_LE(glm::length(fromPivot), reach);
-            EXPECT_LE(glm::degrees(std::atan2(std::abs(fromPivot.x), -fromPivot.y)), swing);
-            EXPECT_LT(std::abs(at.x), 4.0f) << "off the screen";
+            const Footprint f = footprintOf(*o);
+            const glm::vec2 half = halfExtent(f);
+            EXPECT_LT(std::abs(f.centre.x) + half.x, 4.0f) << "off the screen";
+            EXPECT_GT(f.centre.y - half.y, bottom) << "below the screen";
+            if (circles(*o)) {
+                // A guarded treasure goes round the wizard's ball: all of its circle is in reach.
+                engine::GameObject* ball = world->find("lightningBallBase");
+                if (o->getComponent<gold_left>() && world->find("lightningBallBaseLeft")) ball = world->find("lightningBallBaseLeft");
+                ASSERT_NE(ball, nullptr) << "a guarded treasure without a ball";
+                const glm::vec2 centre(ball->transform().position());
+                const float radius = glm::distance(centre, f.centre);
+                for (int k = 0; k < 12; ++k) {
+                    const float a = glm::two_pi<float>() * static_cast<float>(k) / 12.0f;
+                    EXPECT_TRUE(withinReach(centre + radius * glm::vec2(std::cos(a), std::sin(a)))) << "circles out of reach";
+                    EXPECT_GT(centre.y + radius * std::sin(a) - half.y, bottom) << "circles below the screen";
+                }
+                continue;
+            }
+            EXPECT_TRUE(withinReach(f.centre)) << "out of the hook's reach at " << f.centre.x << ", " << f.centre.y;
+            lying.emplace_back(o, f);
         }
+        // Nothing that stays put lies on top of something else.
+        for (std::size_t i = 0; i < lying.size(); ++i)
+            for (std::size_t j = i + 1; j < lying.size(); ++j)
+                EXPECT_FALSE(touch(lying[i].second, lying[j].second))
+                    << lying[i].first->name() << " at " << lying[i].second.centre.x << ", " << lying[i].second.centre.y
+                    << " overlaps " << lying[j].first->name() << " at " << lying[j].second.centre.x << ", "
+                    << lying[j].second.centre.y;
     }
 }
 
-TEST_F(RoundContentTest, EveryLayoutIsWorthClearlyMoreThanItsTargetAsks)
+TEST_F(RoundContentTest, EveryLayoutIsWorthClearlyMoreThanEachLevelPlayingItAsks)
 {
-    for (int level = 1; level <= kLevels; ++level) {
-        SCOPED_TRACE("lv" + std::to_string(level));
-        loadLevel(level);
+    std::map<int, int> worth;
+    for (int layout = 1; layout <= kLayouts; ++layout) {
+        loadLevel(layout);
         int total = 0;
-        for (engine::GameObject* o : layoutObjects(level)) {
+        for (engine::GameObject* o : layoutObjects(layout)) {
             auto entry = kCatalogue.find(o->name());
             if (entry != kCatalogue.end()) total += entry->second.value;
         }
-        // The money is carried over, so a level asks for the rise of the target.
-        const auto i = static_cast<std::size_t>(level - 1);
-        const std::int64_t asked = GameConfig::listTarget[i] - (level > 1 ? GameConfig::listTarget[i - 1] : 0);
-        EXPECT_GE(total, 1.3 * static_cast<double>(asked)) << "worth " << total << " for a rise of " << asked;
+        worth[layout] = total;
     }
+    // The money is carried over, so a level asks for the rise of the target; the levels from 60
+    // on play the same layouts for other rises.
+    for (int level = 1; level <= kLastTableLevel; ++level) {
+        const int layout = layoutOf(level);
+        SCOPED_TRACE("level " + std::to_string(level) + " on lv" + std::to_string(layout));
+        const std::int64_t asked = targetRise(level);
+        EXPECT_GE(worth[layout], 1.3 * static_cast<double>(asked)) << "worth " << worth[layout] << " for a rise of " << asked;
+    }
+}
+
+TEST_F(RoundContentTest, TheAngelHasAHeartToWinInEveryLevelAThiefWalksInto)
+{
+    // From level 6 the angel is there to shoot thieves, once the heart has been brought up to it.
+    for (int level : kThiefLevels) {
+        if (level < 6 || level > kLayouts) continue;
+        SCOPED_TRACE("lv" + std::to_string(level));
+        loadLevel(level);
+        const auto objects = layoutObjects(level);
+        EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [](engine::GameObject* o) { return o->name() == "angelItem"; }));
+    }
+}
+
+TEST_F(RoundContentTest, TheLayoutCatalogueAgreesWithThePrefabs)
+{
+    std::ifstream in(std::string(HOOKSTONE_DATA_DIR) + "/resources/Levels/objects.json");
+    ASSERT_TRUE(in.good());
+    const nlohmann::json listed = nlohmann::json::parse(in)["objects"];
+    std::set<std::string> names;
+    for (const auto& [name, tag] : listed.items()) {
+        SCOPED_TRACE(name);
+        names.insert(name);
+        const bool scenery = kScenery.count(name) != 0;
+        auto entry = kCatalogue.find(name);
+        ASSERT_TRUE(scenery || entry != kCatalogue.end()) << "a level object the game knows nothing about";
+        const std::string expected = scenery || std::string(entry->second.tag) == "Untagged" ? "" : entry->second.tag;
+        EXPECT_EQ(tag.get<std::string>(), expected);
+        // A layout object left without a class keeps its prefab's tag, so the two must agree.
+        engine::GameObject* o = world->instantiate("prefabs/" + name, glm::vec3(0.0f));
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->tag(), expected.empty() ? "Untagged" : expected);
+    }
+    for (const auto& [name, entry] : kCatalogue) EXPECT_EQ(names.count(name), 1u) << name << " missing from the catalogue";
+    for (const std::string& name : kScenery) EXPECT_EQ(names.count(name), 1u) << name << " missing from the catalogue";
 }
 
 TEST_F(RoundContentTest, TheLevelSceneHoldsWhatTheCodeLooksUp)

@@ -33,7 +33,7 @@ TEST_F(TiledLayoutTest, ProblemsNameTheFileAndTheLevelStillLoads)
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(has("layout.tmj: layer 1: an object without a name is skipped (id 3)"));
-    EXPECT_TRUE(has("layout.tmj: /children/2/prefab: no prefab 'prefabs/ghost'"));
+    EXPECT_TRUE(has("layout.tmj: object 4 'ghost': no prefab 'prefabs/ghost'; skipped"));
     EXPECT_EQ(world->countWithTag("crate"), 1);
 }
 

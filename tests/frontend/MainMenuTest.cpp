@@ -4,6 +4,7 @@
 #include "frontend/MainMenuView.h"
 #include "frontend/PlusStaminaControl.h"
 #include "inhabitants/ItemManager.h"
+#include "legacy/TimeScript.h"
 #include "profile/Player.h"
 #include "tests/frontend/FlowFixture.h"
 
@@ -70,6 +71,16 @@ TEST_F(MainMenuTest, PlayingSpendsStaminaWritesTheCheckpointAndOpensTheTarget)
     // The level session stores the level number on a win, not the menu.
     EXPECT_EQ(PlayerPrefs::GetInt("LevelCurentKey"), 10);
     EXPECT_EQ(world->sceneName(), "Target");
+}
+
+TEST_F(MainMenuTest, AfterTheLegacyScreensTheMenuLeadsIntoTheCurrentLevelScene)
+{
+    TimeScript::legacyFrontEnd = true;
+    MainMenuControl& menu = enterMenu(1, 10);
+    menu.PlayGameClick();
+    frames(1);
+    ASSERT_EQ(world->sceneName(), "Target");
+    EXPECT_EQ(untilSceneChanges(5), "NewGamePlay");
 }
 
 TEST_F(MainMenuTest, CheckpointsAreKeptOnlyEveryFifthLevel)
@@ -142,7 +153,7 @@ TEST_F(MainMenuTest, AVideoThatIsNotLoadedGrantsNothing)
     PlayerPrefs::SetFloat("Diamond", 4);
     enterMenu(5, 3).ViewVideoAdsClick();
     frames(2);
-    EXPECT_TRUE(logged("rewarded video: not loaded"));
+    EXPECT_TRUE(logged("[Checkpoint20190928]ShowRewardedvideo failed"));
     EXPECT_EQ(Player::Diamond, 4);
 }
 

@@ -8,6 +8,7 @@
 #include "frontend/LoadingControler.h"
 #include "frontend/OpenGameController.h"
 #include "frontend/PlashScreenControl.h"
+#include "services/GameSettings.h"
 #include "frontend/StartMan.h"
 #include "frontend/Target.h"
 #include "profile/Player.h"
@@ -41,6 +42,15 @@ TEST(MoneyFomatTest, GroupsDigitsByThree)
         {1000005, "1,000,005"}, {1234567, "1,234,567"}, {2147483647, "2,147,483,647"},
     };
     for (const auto& [money, text] : cases) EXPECT_EQ(Target::MoneyFomat(money), text) << money;
+}
+
+TEST_F(SceneFlowTest, TheSplashConfiguresAnalyticsOnlyWhenTheSettingsNameAHost)
+{
+    GameSettings::analyticsHost = "127.0.0.1:9";
+    load("PlashScreen");
+    EXPECT_TRUE(the<PlashScreenControl>().analyticsInitialized);
+    EXPECT_TRUE(logged("Enabling data collection."));
+    EXPECT_FALSE(logged("Could not resolve all analytics dependencies"));
 }
 
 TEST_F(SceneFlowTest, AFreshProfileGoesFromTheSplashThroughTheTargetAndTheCutsceneToLevelOne)
@@ -197,9 +207,7 @@ TEST_F(SceneFlowTest, TheLoadingBarFillsInFiveSecondsThenAsksForTheLegacyMenu)
     EXPECT_NEAR(loading.rect_center_loading->size.x, 411.0f / 5.0f * 2.35f, 3.0f);
     EXPECT_EQ(text->text(), "Loading");
     seconds(2.75);
-    // The legacy menu is asked for; until it exists the loading screen stays.
-    EXPECT_TRUE(logged("scene 'Menu' could not be loaded"));
-    EXPECT_EQ(world->sceneName(), "Loading");
+    EXPECT_EQ(world->sceneName(), "Menu");
 }
 
 TEST_F(SceneFlowTest, TheDecorativeMinerSwingsHisHookUntilThePlayerPointsBelowTheRail)

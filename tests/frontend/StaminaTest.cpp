@@ -96,7 +96,7 @@ TEST_F(StaminaTest, AWatchedVideoGivesTwoStamina)
 
     popup.ViewVideoAdsClick();
     frames(1);
-    EXPECT_TRUE(logged("rewarded video: not loaded"));
+    EXPECT_TRUE(logged("[Checkpoint20190928]ShowRewardedvideo failed"));
     EXPECT_EQ(Player::Stamina(), 11);
 }
 

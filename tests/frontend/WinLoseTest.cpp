@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/PopupToastControl.h"
+#include "frontend/ShopIapControl.h"
 #include "inhabitants/ItemManager.h"
 
 #include <set>
@@ -13,6 +14,12 @@ namespace {
 
 class WinLoseTest : public PopupFixture {
 protected:
+    static bool gemPopupShown()
+    {
+        PopupsControl* host = PopupsControl::Instance();
+        return host != nullptr && host->_ShopIapControl && host->_ShopIapControl->gameObject().activeSelf();
+    }
+
     static constexpr std::int64_t target = 5000;
 
     // A level started with `money`, played as level `level`, with `gems` gems, for a target of 5000.
@@ -65,7 +72,7 @@ TEST_F(WinLoseTest, TheVideoBonusIsGrantedOnceTheFrameAfterARewardedClose)
 
     engine::Log::takeRecent();
     press(winObject(), "obj/btWatchVideoScore");
-    EXPECT_TRUE(logged("rewarded video: not loaded"));
+    EXPECT_TRUE(logged("[Checkpoint20190928]ShowRewardedvideo failed"));
     EXPECT_TRUE(host()._PopupToastControl->gameObject().activeSelf()) << "the player is told";
     frames(2, dt);
     EXPECT_EQ(Player::Score, 6400);
@@ -174,16 +181,17 @@ TEST_F(WinLoseTest, AFirstLossWithFourGemsSendsContinueAndReplayToTheGemShop)
     endLevel(100);
     engine::Log::takeRecent();
     press(loseObject(), "obj/btSaveMeDiamond");
-    EXPECT_TRUE(logged("gem popup"));
+    EXPECT_TRUE(gemPopupShown());
     EXPECT_EQ(Player::Diamond, 4);
     EXPECT_EQ(PlayerPrefs::GetInt("SaveMe"), 0);
     EXPECT_TRUE(shown(loseObject(), "obj/btSaveMeVideoAds"));
     step(popupSeconds + 0.05);
     EXPECT_TRUE(loseObject().activeSelf()) << "the lose popup stays";
 
+    PopupsControl::Instance()->_ShopIapControl->gameObject().setActive(false);
     Player::Diamond = 2;
     press(loseObject(), "obj/btRetry");
-    EXPECT_TRUE(logged("gem popup"));
+    EXPECT_TRUE(gemPopupShown());
     EXPECT_EQ(Player::Diamond, 2);
     EXPECT_EQ(sceneAfterAFrame(), "popup-level");
 }

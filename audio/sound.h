@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+// The legacy menu's sound switch: SoundOnOff, but deaf while the help or info page is up.
+class sound : public engine::Component {
+public:
+    std::string SoundOn;
+    std::string SoundOff;
+
+    void OnEnable() override;
+    void OnMouseDown() override;
+    void declareFields(engine::Fields& fields) override;
+
+    // The help or info page is open over the menu.
+    static bool pageOpen(const engine::GameObject& button);
+};

@@ -1,0 +1,42 @@
+#include "legacy/ShopPlayToGame.h"
+
+#include "audio/AudioManager.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frontend/MainMenuControl.h"
+#include "inhabitants/ItemManager.h"
+#include "profile/Player.h"
+
+using engine::PlayerPrefs;
+
+void ShopPlayToGame::declareFields(engine::Fields& fields) { fields("Normal", Normal)("Hover", Hover); }
+
+void ShopPlayToGame::show(const std::string& sprite)
+{
+    if (auto* renderer = gameObject().getComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;
+}
+
+void ShopPlayToGame::OnMouseEnter() { show(Hover); }
+
+void ShopPlayToGame::OnMouseExit() { show(Normal); }
+
+void ShopPlayToGame::OnMouseDown()
+{
+    const int level = Player::LevelCurent;
+    if (IsCheckpoint(level)) {
+        const std::string suffix = std::to_string(level);
+        PlayerPrefs::SetInt("MocScore" + suffix, static_cast<int>(Player::Score));
+        PlayerPrefs::SetInt("NumBoom" + suffix, ItemManager::num);
+        PlayerPrefs::Save();
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    gameObject().world().loadScene(MainMenuControl::IsChapterLevel(level) ? "Chap" : "Target");
+}
+
+namespace {
+const engine::ComponentRegistration<ShopPlayToGame> registration("ShopPlayToGame");
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Sends analytics requests from one background thread, so a slow or absent network never
+// holds up a frame. A request is an HTTP GET whose answer and errors are ignored. The thread
+// starts with the first request and is stopped and joined when the program ends; requests
+// still waiting then are dropped.
+class HitSender {
+public:
+    // Hands the URL to the thread and returns at once. When too many are waiting (the
+    // network hangs) the new one is dropped rather than kept without bound.
+    static void send(std::string url);
+};

@@ -1,0 +1,59 @@
+#include "services/ServiceFiles.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+std::string ServiceFiles::path(const std::string& name)
+{
+    const engine::PreferenceStore& store = engine::PlayerPrefs::store();
+    if (!store.isPersistent()) return {};
+    return (std::filesystem::path(store.path()).parent_path() / name).string();
+}
+
+std::string ServiceFiles::writeAtomically(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot write " + temporary + ": " + std::strerror(errno);
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    // The data must be on disk before the rename makes it the file.
+    const bool complete = written == text.size();
+    const bool ok = complete && ::fsync(fd) == 0;
+    const std::string problem = ok ? std::string() : complete ? std::strerror(errno) : "short write";
+    ::close(fd);
+    if (!ok) {
+        std::remove(temporary.c_str());
+        return "cannot write " + temporary + ": " + problem;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::string error = std::strerror(errno);
+        std::remove(temporary.c_str());
+        return "cannot replace " + path + ": " + error;
+    }
+    return {};
+}
+
+bool ServiceFiles::read(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    text = contents.str();
+    return !in.bad();
+}

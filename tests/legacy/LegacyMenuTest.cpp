@@ -1,0 +1,243 @@
+#include "tests/legacy/LegacyMenuFixture.h"
+
+#include "inhabitants/ItemManager.h"
+#include "legacy/Help.h"
+#include "legacy/MenuController.h"
+#include "legacy/NoTryAgain.h"
+#include "legacy/TimeScript.h"
+#include "legacy/loadingGame.h"
+#include "profile/Player.h"
+
+using engine::PlayerPrefs;
+using engine::PrefType;
+
+namespace {
+
+class LegacyMenuTest : public LegacyMenuFixture {
+protected:
+    // A press of the achievement or options button, then its panel closed again so the menu
+    // draws its buttons once more.
+    void secretPress(bool achievement)
+    {
+        if (achievement) {
+            pressGui("btAchementStyle");
+            press("close", world->find("Achievements(Clone)"));
+        } else {
+            pressGui("btOptionStyle");
+            press("close", world->find("khung-setting"));
+        }
+        frames(1);
+    }
+};
+
+TEST_F(LegacyMenuTest, AFirstStartWritesTheLegacyDefaultsAsIntegers)
+{
+    load("Menu");
+    EXPECT_EQ(PlayerPrefs::GetInt("Diamond"), MenuController::defaultGems);
+    EXPECT_EQ(MenuController::getKimCuong, MenuController::defaultGems);
+    for (const char* key : {"Sound", "Music", "Language"}) EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
+    EXPECT_TRUE(PlayerPrefs::HasKey("ScoreHighest", PrefType::Int));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Diamond", PrefType::Float));
+    EXPECT_TRUE(logged("Menu Screen"));
+}
+
+TEST_F(LegacyMenuTest, TenSecretPressesInAnyMixGiveExactlyOneHundredGems)
+{
+    load("Menu");
+    const bool mix[] = {true, false, false, true, true, false, true, false, false};
+    for (bool achievement : mix) secretPress(achievement);
+    EXPECT_EQ(legacyGems(), 10) << "nine presses give nothing";
+    EXPECT_EQ(MenuController::hhhh, 9);
+    secretPress(true);
+    EXPECT_EQ(legacyGems(), 110);
+    EXPECT_EQ(MenuController::getKimCuong, 110);
+    EXPECT_EQ(MenuController::hhhh, 0);
+    secretPress(false);
+    EXPECT_EQ(MenuController::hhhh, 1) << "the eleventh starts a new count";
+    EXPECT_EQ(legacyGems(), 110);
+}
+
+TEST_F(LegacyMenuTest, ThePlayButtonNeedsAGemThenStartsFreshResumesOrStartsOver)
+{
+    struct Case {
+        const char* what;
+        int gems, level, resume;
+        const char* scene;
+        bool startsOver;
+    };
+    const Case cases[] = {
+        {"no gems", 0, 5, 1, "Menu", false},
+        {"a new profile", 10, 0, 0, "Chap", false},
+        {"a lost round not resumed", 10, 5, 0, "Chap", true},
+        {"a round to resume", 10, 5, 1, "NewMainMenu", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::open(dir.file(std::string(c.what) + ".sqlite"));
+        engine::StaticFields::resetAll();
+        PlayerPrefs::SetInt("Diamond", c.gems);
+        PlayerPrefs::SetInt("Level", c.level);
+        PlayerPrefs::SetInt("Resume", c.resume);
+        PlayerPrefs::SetInt("NumBoom", 2);
+        PlayerPrefs::SetFloat("ScorePlayer", 700.0f);
+        load("Menu");
+        ASSERT_EQ(Player::LevelCurent, c.level);
+        ASSERT_EQ(Player::Score, 700);
+        pressGui("btPlayStyle");
+        // A scene asked for while drawing loads at the end of the next frame.
+        frames(1);
+        EXPECT_EQ(world->sceneName(), c.scene);
+        if (c.startsOver) {
+            EXPECT_EQ(Player::Score, 0);
+            EXPECT_EQ(Player::ScoreNew, 0);
+            EXPECT_EQ(Player::LevelCurent, 0);
+            EXPECT_EQ(ItemManager::num, 0);
+            EXPECT_EQ(PlayerPrefs::GetFloat("ScorePlayer"), 0.0f);
+            EXPECT_EQ(PlayerPrefs::GetInt("Level"), 0);
+            EXPECT_EQ(PlayerPrefs::GetInt("NumBoom"), 0);
+        } else {
+            EXPECT_EQ(PlayerPrefs::GetInt("Level"), c.level);
+            EXPECT_EQ(PlayerPrefs::GetInt("NumBoom"), 2);
+            EXPECT_EQ(PlayerPrefs::GetFloat("ScorePlayer"), 700.0f);
+        }
+    }
+}
+
+TEST_F(LegacyMenuTest, TheBackKeyAsksToQuitOnceAndNoClosesTheQuestion)
+{
+    load("Menu");
+    engine::Input::pressBack();
+    frames(2);
+    EXPECT_TRUE(MenuController::exitGame);
+    EXPECT_EQ(count("QuestionExitGame(Clone)"), 1);
+    seconds(1.0);
+    press("no", world->find("QuestionExitGame(Clone)"));
+    frames(1);
+    EXPECT_FALSE(MenuController::exitGame);
+    EXPECT_EQ(count("QuestionExitGame(Clone)"), 0);
+    engine::Input::pressBack();
+    frames(2);
+    engine::Input::pressBack();
+    frames(2);
+    EXPECT_EQ(count("QuestionExitGame(Clone)"), 0) << "the second back key answered the question";
+    EXPECT_FALSE(MenuController::exitGame);
+}
+
+TEST_F(LegacyMenuTest, HelpAndInfoPagesNeverOpenTwiceOrTogether)
+{
+    load("Menu");
+    press("help");
+    frames(1);
+    press("help");
+    press("info");
+    frames(1);
+    EXPECT_EQ(count("Help(Clone)"), 1);
+    EXPECT_EQ(count("Info(Clone)"), 0);
+    seconds(1.0);
+    EXPECT_TRUE(MenuController::setting) << "the open help page holds the menu's buttons";
+    EXPECT_TRUE(Help::stop);
+    press("exit", world->find("Help(Clone)"));
+    seconds(1.0);
+    EXPECT_EQ(count("Help(Clone)"), 0);
+    EXPECT_FALSE(MenuController::setting);
+
+    press("info");
+    frames(1);
+    press("info");
+    press("help");
+    frames(1);
+    EXPECT_EQ(count("Info(Clone)"), 1);
+    EXPECT_EQ(count("Help(Clone)"), 0);
+    EXPECT_EQ(world->find("KimCuong"), nullptr) << "the gem counter hides under the info page";
+    press("close", world->find("Info(Clone)"));
+    frames(1);
+    EXPECT_EQ(count("Info(Clone)"), 0);
+    EXPECT_NE(world->find("KimCuong"), nullptr);
+    EXPECT_NE(world->find("diamond"), nullptr);
+}
+
+TEST_F(LegacyMenuTest, TheLoadingBarFillsIn600FramesThenOpensTheMenu)
+{
+    const std::pair<int, int> widths[] = {{0, 0}, {1, 0}, {2, 1}, {300, 210}, {599, 420}, {600, 421}, {900, 421}};
+    for (const auto& [frame, width] : widths) EXPECT_EQ(loadingGame::fillWidth(frame), width) << frame;
+
+    load("LegacyLoading");
+    frames(598);
+    EXPECT_EQ(world->sceneName(), "LegacyLoading");
+    EXPECT_EQ(world->findObjectOfType<loadingGame>()->frames, 599);
+    frames(1);
+    EXPECT_EQ(world->sceneName(), "Menu");
+    EXPECT_EQ(world->findObjectOfType<loadingGame>(), nullptr);
+}
+
+class TryAgainTest : public LegacyMenuFixture {
+protected:
+    void giveUpAt(int level)
+    {
+        Player::LevelCurent = level;
+        Player::Score = Player::ScoreNew = 5000;
+        ItemManager::num = 6;
+        world->instantiate("TryAgain", glm::vec3(0.0f));
+        frames(1);
+        press("no", world->find("TryAgain(Clone)"));
+        frames(1);
+    }
+};
+
+TEST_F(TryAgainTest, GivingUpFallsBackToTheCheckpointOfTheFifthLevelBelow)
+{
+    const std::pair<int, int> checkpoints[] = {{0, 0}, {4, 0}, {5, 4}, {9, 4}, {10, 9}, {12, 9}, {15, 14}};
+    for (const auto& [level, checkpoint] : checkpoints) EXPECT_EQ(NoTryAgain::checkpointOf(level), checkpoint) << level;
+
+    PlayerPrefs::SetInt("MocScore9", 1234);
+    PlayerPrefs::SetInt("NumBoom9", 3);
+    giveUpAt(12);
+    EXPECT_EQ(Player::LevelCurent, 9);
+    EXPECT_EQ(Player::Score, 1234);
+    EXPECT_EQ(Player::ScoreNew, 1234);
+    EXPECT_EQ(ItemManager::num, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 9);
+    EXPECT_EQ(PlayerPrefs::GetInt("NumBoom"), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("ScorePlayer"), 1234.0f);
+    EXPECT_TRUE(world->sceneName() == "Shop" || logged("scene 'Shop' could not be loaded"));
+}
+
+TEST_F(TryAgainTest, GivingUpBelowLevelFiveStartsOverAtTheTarget)
+{
+    PlayerPrefs::SetInt("MocScore0", 999);
+    giveUpAt(4);
+    EXPECT_EQ(Player::LevelCurent, 0);
+    EXPECT_EQ(Player::Score, 0);
+    EXPECT_EQ(Player::ScoreNew, 0);
+    EXPECT_EQ(ItemManager::num, 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("NumBoom"), 0);
+    EXPECT_EQ(world->sceneName(), "Target");
+}
+
+TEST_F(TryAgainTest, PlayingAgainCostsTwoGemsAndNeedsThem)
+{
+    PlayerPrefs::SetInt("Diamond", 1);
+    TimeScript::questionGoMenu = true;
+    TimeScript::questionTryAgain = true;
+    world->instantiate("TryAgain", glm::vec3(0.0f));
+    frames(1);
+    press("yes", world->find("TryAgain(Clone)"));
+    frames(1);
+    EXPECT_EQ(legacyGems(), 1);
+    EXPECT_FALSE(TimeScript::questionGoMenu);
+    EXPECT_EQ(count("TryAgain(Clone)"), 1) << "too poor: the offer stays";
+
+    PlayerPrefs::SetInt("Diamond", 5);
+    PlayerPrefs::SetFloat("ScorePlayer", 800.0f);
+    Player::LevelCurent = 7;
+    press("yes", world->find("TryAgain(Clone)"));
+    frames(1);
+    EXPECT_EQ(legacyGems(), 3);
+    EXPECT_EQ(Player::Score, 800);
+    EXPECT_EQ(Player::ScoreNew, 800);
+    EXPECT_TRUE(logged("legacy gems: 3"));
+    EXPECT_TRUE(world->sceneName() == "NewMainMenu");
+}
+
+} // namespace
