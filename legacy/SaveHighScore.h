@@ -10,4 +10,6 @@ class SaveHighScore : public engine::Component {
 public:
     // The submit of the name entry: `text` is what it holds.
     void MySubmit(const std::string& text);
+    // The same, bound to a field's submit: the text of the field that raised it.
+    void MySubmit();
 };

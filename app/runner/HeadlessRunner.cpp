@@ -257,11 +257,23 @@ void HeadlessRunner::addBuiltins()
                             r.schedule(1, [p] { Input::press(p); });
                             r.schedule(1 + frames, [] { Input::release(); });
                         }});
-    addCommand("key", {"key back", 1, 1,
+    addCommand("key", {"key back|enter|backspace", 1, 1,
                        [](const ScriptCommand& c) {
-                           if (c.args[0] != "back") throw ScriptError(c.line, "unknown key '" + c.args[0] + "'");
+                           const std::string& k = c.args[0];
+                           if (k != "back" && k != "enter" && k != "backspace")
+                               throw ScriptError(c.line, "unknown key '" + k + "'");
                        },
-                       [](HeadlessRunner& r, const ScriptCommand&) { r.schedule(1, [] { Input::pressBack(); }); }});
+                       [](HeadlessRunner& r, const ScriptCommand& c) {
+                           const std::string& k = c.args[0];
+                           if (k == "back") r.schedule(1, [] { Input::pressBack(); });
+                           else if (k == "enter") r.schedule(1, [] { Input::pressEnter(); });
+                           else r.schedule(1, [] { Input::pressBackspace(); });
+                       }});
+    addCommand("type", {"type TEXT", 1, 1, nullptr,
+                        [](HeadlessRunner& r, const ScriptCommand& c) {
+                            const std::string text = c.args[0];
+                            r.schedule(1, [text] { Input::typeText(text); });
+                        }});
     addCommand("app", {"app pause|resume", 1, 1,
                        [](const ScriptCommand& c) {
                            if (c.args[0] != "pause" && c.args[0] != "resume")

@@ -27,6 +27,9 @@ void EventMapper::handle(const SDL_Event& e)
     case SDL_APP_DIDENTERFOREGROUND: background(false); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: key(e.key); break;
+    case SDL_TEXTINPUT:
+        if (Input::textFocused()) Input::typeText(e.text.text);
+        break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
             Input::press(worldAtWindowPoint(e.button.x, e.button.y));
@@ -63,6 +66,10 @@ void EventMapper::beginFrame()
         resumeNext_ = true;
     }
     virtual_.beginFrame();
+    // Typed text only while a field has the keyboard, so Space is the launch key otherwise.
+    const bool typing = SDL_IsTextInputActive() == SDL_TRUE;
+    if (Input::textFocused() && !typing) SDL_StartTextInput();
+    if (!Input::textFocused() && typing) SDL_StopTextInput();
 }
 
 void EventMapper::window(const SDL_WindowEvent& e)
@@ -88,6 +95,8 @@ void EventMapper::background(bool away)
 void EventMapper::key(const SDL_KeyboardEvent& e)
 {
     const bool down = e.type == SDL_KEYDOWN;
+    // Key-ups still pass, so walking keys held when a field took the keyboard let go.
+    if (down && Input::textFocused() && editKey(e)) return;
     switch (e.keysym.scancode) {
     case SDL_SCANCODE_LEFT: virtual_.setKey(VirtualPointer::Side::Left, down); return;
     case SDL_SCANCODE_RIGHT: virtual_.setKey(VirtualPointer::Side::Right, down); return;
@@ -102,6 +111,21 @@ void EventMapper::key(const SDL_KeyboardEvent& e)
     case SDL_SCANCODE_P: pauseKey_ = true; break;
     case SDL_SCANCODE_F11: window_.toggleFullscreen(); break;
     default: break;
+    }
+}
+
+bool EventMapper::editKey(const SDL_KeyboardEvent& e)
+{
+    switch (e.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
+    case SDL_SCANCODE_F11: return false;
+    case SDL_SCANCODE_BACKSPACE: Input::pressBackspace(); return true;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        if (!e.repeat) Input::pressEnter();
+        return true;
+    default: return true; // it types, so it isn't a game key
     }
 }
 

@@ -24,7 +24,9 @@ struct WindowActions {
 // pointer, in world coordinates; Escape and the phone's back key as the back key; the window
 // going to the background (minimized, focus lost) as an application pause, and its return as the
 // resume. Space or Down launches the hook and Left and Right walk the miner (see VirtualPointer);
-// P pauses the way a trip to the background does; F11 toggles full screen. A game controller:
+// P pauses the way a trip to the background does; F11 toggles full screen. While a text field
+// has the keyboard, keys type into it instead (Backspace and Enter edit and submit), except
+// Escape, back and F11. A game controller:
 // A launches, the d-pad or the left stick walks, B is back, Start pauses.
 class EventMapper {
 public:
@@ -40,6 +42,8 @@ public:
 private:
     void window(const SDL_WindowEvent& e);
     void key(const SDL_KeyboardEvent& e);
+    // A key going down while a field has the keyboard; false when it still acts as usual.
+    bool editKey(const SDL_KeyboardEvent& e);
     void finger(const SDL_TouchFingerEvent& e);
     void controllerButton(const SDL_ControllerButtonEvent& e);
     void controllerAdded(int deviceIndex);

@@ -30,6 +30,14 @@ void Input::endFrame()
     s.down = false;
     s.up = false;
     s.back = false;
+    s.backspace = false;
+    s.enter = false;
+    s.typed.clear();
+}
+
+void Input::releaseTextFocus(const void* owner)
+{
+    if (state().textOwner == owner) state().textOwner = nullptr;
 }
 
 } // namespace engine

@@ -2,10 +2,13 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 namespace engine {
 
 // The player's input for the current frame: one pointer (mouse or touch) in world
-// coordinates and the back key. Backends feed it; game code reads it.
+// coordinates, the back key, and the text typed while a text field has the keyboard.
+// Backends feed it; game code reads it.
 class Input {
 public:
     // The pointer went down this frame (a tap began).
@@ -16,12 +19,24 @@ public:
     static glm::vec2 pointerWorld() { return state().world; }
     // The back key (Escape, a phone's back button) went down this frame.
     static bool backPressed() { return state().back; }
+    // UTF-8 text typed this frame, and the two editing keys.
+    static const std::string& inputString() { return state().typed; }
+    static bool backspacePressed() { return state().backspace; }
+    static bool enterPressed() { return state().enter; }
+    // A text field holds the keyboard: the backend then sends typed text instead of game keys.
+    static bool textFocused() { return state().textOwner != nullptr; }
+    static void takeTextFocus(const void* owner) { state().textOwner = owner; }
+    // Only the holder lets go, so a field losing focus can't drop the one that just took it.
+    static void releaseTextFocus(const void* owner);
 
     // --- fed by the backends ---
     static void press(const glm::vec2& world);
     static void moveTo(const glm::vec2& world) { state().world = world; }
     static void release();
     static void pressBack() { state().back = true; }
+    static void typeText(const std::string& text) { state().typed += text; }
+    static void pressBackspace() { state().backspace = true; }
+    static void pressEnter() { state().enter = true; }
     // Clears this frame's edges; called after every frame.
     static void endFrame();
     static void reset() { state() = State{}; }
@@ -32,6 +47,10 @@ private:
         bool held = false;
         bool up = false;
         bool back = false;
+        bool backspace = false;
+        bool enter = false;
+        std::string typed;
+        const void* textOwner = nullptr;
         glm::vec2 world{0.0f};
     };
     static State& state();
