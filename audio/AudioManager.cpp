@@ -242,6 +242,11 @@ void AudioManager::MusicGameStop() { stopChannel(MusicGame); }
 
 // --- effects ---
 
+void AudioManager::PlayClick()
+{
+    if (AudioManager* audio = Instance()) audio->SoundClickPlay();
+}
+
 void AudioManager::SoundClickPlay() { playEffect(SoundClick, "AudioClip/sounds/20.Click"); }
 void AudioManager::SoundThaTrungVatPlay() { playEffect(SoundThaTrungVat, "AudioClip/sounds/2 Tha trung vat"); }
 void AudioManager::SoundKeoNgoamPlay() { playEffect(SoundKeoNgoam, "AudioClip/sounds/3.Keo ngoam"); }

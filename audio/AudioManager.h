@@ -42,6 +42,8 @@ public:
 
     // Effects: each play restarts its sound from the beginning.
     void SoundClickPlay();
+    // The click every button plays first, when there is an audio manager.
+    static void PlayClick();
     void SoundClickStop();
     void SoundThaTrungVatPlay();
     void SoundThaTrungVatStop();

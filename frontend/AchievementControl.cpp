@@ -105,7 +105,7 @@ void AchievementControl::ResetList()
 
 void AchievementControl::CloseClick()
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     ResetList();
     effectZoomIn(GameConfig::TimeShowOrHidePopup);
 }

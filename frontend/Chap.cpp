@@ -44,7 +44,7 @@ void Chap::OnGUI()
 {
     VirtualScreen::use();
     if (!engine::GUI::Button(VirtualScreen::skipButton, engine::GUIContent(), Skip)) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     gameObject().world().loadScene("Target");
 }
 

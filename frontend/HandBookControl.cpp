@@ -85,7 +85,7 @@ void HandBookControl::ShowInfoItem(ItemHandBook& itemHandBook)
 
 void HandBookControl::CloseClick()
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     effectZoomIn(GameConfig::TimeShowOrHidePopup);
 }
 

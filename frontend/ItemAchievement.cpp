@@ -46,7 +46,7 @@ void ItemAchievement::SetItem(AchievementType _achievementType, const std::strin
 
 void ItemAchievement::ClaimClick()
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     if (IsClaimed(achievementType) || Player::LevelHighest < static_cast<int>(achievementType)) return;
     PlayerPrefs::SetInt(ClaimedKey(achievementType), 1);
     Player::Diamond += valueBonus;

@@ -23,7 +23,7 @@ void ItemHandBook::SetItem(ItemType _itemType, const std::string& _Name)
 
 void ItemHandBook::ItemClick()
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     if (handBookControl) handBookControl->ShowInfoItem(*this);
 }
 

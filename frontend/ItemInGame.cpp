@@ -12,13 +12,6 @@
 #include "frontend/ShopItemControl.h"
 #include "profile/Player.h"
 
-namespace {
-void clickSound()
-{
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
-}
-} // namespace
-
 void ItemInGame::declareFields(engine::Fields& fields)
 {
     fields("icon", icon)("txtValue", txtValue)("itemType", itemType)("value", value)("indexInList", indexInList)(
@@ -66,7 +59,7 @@ void ItemInGame::SelectItem()
     showScore();
     control->CountItemSelected += 1;
     Hide();
-    clickSound();
+    AudioManager::PlayClick();
 }
 
 void ItemInGame::UnSelectItem()
@@ -80,7 +73,7 @@ void ItemInGame::UnSelectItem()
     showScore();
     control->CountItemSelected -= 1;
     Hide();
-    clickSound();
+    AudioManager::PlayClick();
 }
 
 ShopItemControl* ItemInGame::shop()

@@ -21,13 +21,6 @@
 
 using engine::PlayerPrefs;
 
-namespace {
-void clickSound()
-{
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
-}
-} // namespace
-
 void MainMenuControl::declareFields(engine::Fields& fields)
 {
     fields("mainMenuView", mainMenuView)("shopItemControl", shopItemControl)("LoadHandBook", LoadHandBook)(
@@ -99,7 +92,7 @@ void MainMenuControl::PlayGameClick()
     if (Player::LevelCurent % 5 == 0) storeCheckpoint(Player::LevelCurent);
     Player::LevelCurent += 1;
     if (shopItemControl) shopItemControl->SaveItemsBuy();
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     gameObject().world().loadScene(IsChapterLevel(Player::LevelCurent) ? "Chap" : "Target");
 }
 
@@ -112,7 +105,7 @@ void MainMenuControl::storeCheckpoint(int level)
 
 void MainMenuControl::PlusStaminaClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     if (PlusStaminaControl* popup = staminaPopup()) popup->Show();
 }
 
@@ -129,7 +122,7 @@ PlusStaminaControl* MainMenuControl::staminaPopup() const
 
 void MainMenuControl::PlusDiamondClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     PopupsControl* host = PopupsControl::Instance();
     if (host != nullptr && host->_ShopIapControl) host->_ShopIapControl->Show();
 }
@@ -138,21 +131,21 @@ void MainMenuControl::ShopClick() { PlusDiamondClick(); }
 
 void MainMenuControl::SettingClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     PopupsControl* host = PopupsControl::Instance();
     if (host != nullptr && host->_SettingControl) host->_SettingControl->Show();
 }
 
 void MainMenuControl::AchievementClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     PopupsControl* host = PopupsControl::Instance();
     if (host != nullptr && host->_achievementControl) host->_achievementControl->Show();
 }
 
 void MainMenuControl::HandBookClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     PopupsControl* host = PopupsControl::Instance();
     if (host == nullptr) return;
     if (host->_handBookControl) host->_handBookControl->Show(LoadHandBook);
@@ -161,7 +154,7 @@ void MainMenuControl::HandBookClick()
 
 void MainMenuControl::ViewVideoAdsClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     ShowRewardedVideo();
 }
 

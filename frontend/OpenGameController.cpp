@@ -127,7 +127,7 @@ void OpenGameController::OnGUI()
     VirtualScreen::use();
     if (!engine::GUI::Button(VirtualScreen::skipButton, engine::GUIContent(), Skip)) return;
     moveLeft = false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
 }
 
 namespace {

@@ -53,7 +53,7 @@ void PlashScreenControl::InitializeAnalytics()
 
 void PlashScreenControl::TabToPlayClick()
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     if (Player::LevelCurent > 1) {
         gameObject().world().loadScene("NewMainMenu");
         return;

@@ -16,13 +16,6 @@
 
 #include <algorithm>
 
-namespace {
-void clickSound()
-{
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
-}
-} // namespace
-
 void PlusStaminaControl::declareFields(engine::Fields& fields)
 {
     fields("obj", obj)("mask", mask)("AdsRewardedReward", AdsRewardedReward)("AdsRewardedClosed", AdsRewardedClosed);
@@ -43,14 +36,14 @@ void PlusStaminaControl::Show()
 
 void PlusStaminaControl::CloseClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     PopupsControl::SetSharedMask(false);
     effectZoomIn(GameConfig::TimeShowOrHidePopup);
 }
 
 void PlusStaminaControl::BuyStaminaClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     const int bought = static_cast<int>(std::clamp<std::int64_t>(Player::Diamond, 0, mostBoughtAtOnce));
     Player::Diamond -= bought;
     Player::Stamina(Player::Stamina() + bought);
@@ -64,7 +57,7 @@ void PlusStaminaControl::BuyStaminaClick()
 
 void PlusStaminaControl::ViewVideoAdsClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     ShowRewardedVideo();
 }
 

@@ -53,7 +53,7 @@ void PopupContenControl::btNoClick() { close(nullptr); }
 
 void PopupContenControl::close(const std::function<void()>& action)
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     // A copy: the action may open this popup again with a new one.
     if (std::function<void()> run = action) run();
     PopupsControl::SetSharedMask(false);

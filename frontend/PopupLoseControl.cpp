@@ -22,11 +22,6 @@
 using engine::PlayerPrefs;
 
 namespace {
-void click()
-{
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
-}
-
 void restoreMoney(std::int64_t money)
 {
     Player::Score = Player::ScoreNew = money;
@@ -70,7 +65,7 @@ void PopupLoseControl::Show()
 
 void PopupLoseControl::btSaveMeGem()
 {
-    click();
+    AudioManager::PlayClick();
     if (count_save_me >= maxContinues) return;
     const int price = continuePrice(count_save_me);
     if (Player::Diamond < price) {
@@ -83,7 +78,7 @@ void PopupLoseControl::btSaveMeGem()
 
 void PopupLoseControl::btWatchVideoAds()
 {
-    click();
+    AudioManager::PlayClick();
     ShowRewardedVideoTime();
 }
 
@@ -130,7 +125,7 @@ void PopupLoseControl::DoRewaredTime() { continueLevel(); }
 void PopupLoseControl::btRetry()
 {
     PopupsControl::SetSharedMask(false);
-    click();
+    AudioManager::PlayClick();
     if (Player::Diamond < replayGems) {
         openGemPopup();
         return;
@@ -156,7 +151,7 @@ void PopupLoseControl::leaveToReplay()
 void PopupLoseControl::btGiveUp()
 {
     PopupsControl::SetSharedMask(false);
-    click();
+    AudioManager::PlayClick();
     const int checkpoint = checkpointOf(Player::LevelCurent);
     Player::LevelCurent = checkpoint;
     Player::SetLevelCurent();
@@ -177,14 +172,14 @@ void PopupLoseControl::btGiveUp()
 // Nothing is stored: the main menu reloads the money and level, so the same level comes next.
 void PopupLoseControl::btNextLevel()
 {
-    click();
+    AudioManager::PlayClick();
     PopupsControl::SetSharedMask(false);
     gameObject().world().loadScene("NewMainMenu");
 }
 
 void PopupLoseControl::btPlusDiamond()
 {
-    click();
+    AudioManager::PlayClick();
     openGemPopup();
 }
 

@@ -61,13 +61,13 @@ void PopupWinControl::showBonusRow(bool shown)
 
 void PopupWinControl::btWatchVideoAds()
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     ShowRewardedVideoScore();
 }
 
 void PopupWinControl::btRetry()
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     // A replay after a win needs the gems of a replay but costs none.
     if (Player::Diamond < replayGems) return;
     GamePlayControl* session = GamePlayControl::Instance();
@@ -88,7 +88,7 @@ void PopupWinControl::btNextLevel()
 {
     Player::SetScore();
     Player::SetLevelCurent();
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     gameObject().world().loadScene("NewMainMenu");
 }
 

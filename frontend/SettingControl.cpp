@@ -8,13 +8,6 @@
 #include "frontend/PopupZoom.h"
 #include "frontend/PopupsControl.h"
 
-namespace {
-void click()
-{
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
-}
-} // namespace
-
 void SettingControl::declareFields(engine::Fields& fields)
 {
     fields("sprMusicOn", sprMusicOn)("sprMusicOff", sprMusicOff)("sprSoundOn", sprSoundOn)("sprSoundOff", sprSoundOff)(
@@ -66,20 +59,20 @@ void SettingControl::Show()
 
 void SettingControl::CloseClick()
 {
-    click();
+    AudioManager::PlayClick();
     PopupsControl::SetSharedMask(false);
     effectZoomIn(GameConfig::TimeShowOrHidePopup);
 }
 
 void SettingControl::btMusicClick()
 {
-    click();
+    AudioManager::PlayClick();
     switchMusic(sprMusicOn, sprMusicOff);
 }
 
 void SettingControl::btSoundClick()
 {
-    click();
+    AudioManager::PlayClick();
     switchSound(sprSoundOn, sprSoundOff);
 }
 

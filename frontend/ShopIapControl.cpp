@@ -13,13 +13,6 @@
 #include "frontend/RewardedGrant.h"
 #include "profile/Player.h"
 
-namespace {
-void clickSound()
-{
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
-}
-} // namespace
-
 void ShopIapControl::declareFields(engine::Fields& fields)
 {
     fields("obj", obj)("mask", mask)("AdsRewardedReward", AdsRewardedReward)("AdsRewardedClosed", AdsRewardedClosed);
@@ -34,13 +27,13 @@ void ShopIapControl::Show()
 
 void ShopIapControl::CloseClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     effectZoomIn(GameConfig::TimeShowOrHidePopup);
 }
 
 void ShopIapControl::ViewVideoAdsClick()
 {
-    clickSound();
+    AudioManager::PlayClick();
     ShowRewardedVideo();
 }
 

@@ -21,7 +21,7 @@ int ItemClick::entryOf(const std::string& iconName)
 void ItemClick::OnMouseDown()
 {
     if (TimeScript::questionGoMenu) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     if (const int entry = entryOf(gameObject().name()); entry != 0) HandbookOpen::indexItemChoose = entry;
 }
 

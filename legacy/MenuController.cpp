@@ -38,11 +38,6 @@ constexpr engine::GuiRect kAchievementButton{220.0f, 332.0f, 74.0f, 72.0f};
 constexpr engine::GuiRect kPlayButton{375.0f, 300.0f, 100.0f, 120.0f};
 constexpr engine::GuiRect kOptionButton{530.0f, 332.0f, 74.0f, 72.0f};
 
-void clickSound()
-{
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
-}
-
 void setIfAbsent(const std::string& key, int value)
 {
     if (!PlayerPrefs::HasKey(key, PrefType::Int)) PlayerPrefs::SetInt(key, value);
@@ -138,12 +133,12 @@ void MenuController::OnGUI()
         countSecretPress();
         isArchievement = true;
         gameObject().world().instantiate(achie, glm::vec3(0.0f));
-        clickSound();
+        AudioManager::PlayClick();
     }
     if (engine::GUI::Button(kPlayButton, engine::GUIContent(), btPlayStyle)) play();
     if (engine::GUI::Button(kOptionButton, engine::GUIContent(), btOptionStyle)) {
         countSecretPress();
-        clickSound();
+        AudioManager::PlayClick();
         setting = !setting;
         gameObject().world().instantiate("Setting", glm::vec3(0.0f));
     }
@@ -151,7 +146,7 @@ void MenuController::OnGUI()
 
 void MenuController::play()
 {
-    clickSound();
+    AudioManager::PlayClick();
     if (getKimCuong < 1) return;
     engine::World& world = gameObject().world();
     if (Player::LevelCurent < 1) {

@@ -33,7 +33,7 @@ void ShopPlayToGame::OnMouseDown()
         PlayerPrefs::SetInt("NumBoom" + suffix, ItemManager::num);
         PlayerPrefs::Save();
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     gameObject().world().loadScene(MainMenuControl::IsChapterLevel(level) ? "Chap" : "Target");
 }
 

@@ -18,7 +18,7 @@ void handbookButton::OnMouseExit()
 void handbookButton::OnMouseDown()
 {
     if (shopScript::handbook) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     gameObject().world().instantiate("handbook", glm::vec3(0.0f));
     shopScript::handbook = true;
 }

@@ -90,7 +90,7 @@ bool itemController::ParsePosition(const std::string& text, glm::vec2& at)
 void itemController::OnMouseDown()
 {
     if (TimeScript::questionGoMenu || shopScript::play || shopScript::handbook) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     const Kind* kind = kindOf(gameObject().name());
     if (kind == nullptr) {
         gameObject().world().destroy(&gameObject());

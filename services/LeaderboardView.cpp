@@ -72,7 +72,7 @@ void LeaderboardView::OnGUI()
 
 void LeaderboardView::CloseClick()
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SoundClickPlay();
+    AudioManager::PlayClick();
     engine::Log::line("leaderboard view closed");
     gameObject().world().destroy(&gameObject());
 }
