@@ -1,8 +1,8 @@
-# Two entry points: `make run` starts the game, `make test` runs every test.
+# Entry points: `make run` starts the game, `make test` runs every test, `make package` builds the .deb.
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench package clean
 
 deps:
 	./scripts/install-deps.sh
@@ -14,15 +14,23 @@ build: deps
 run: build
 	./build/release/hookstone $(ARGS)
 
-test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DHOOKSTONE_SANITIZE=ON -DHOOKSTONE_BENCH=OFF
+# Tests forced on, so a tree configured without them can't pass by running nothing.
+test:
+	./scripts/install-deps.sh --test
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DHOOKSTONE_SANITIZE=ON -DHOOKSTONE_BENCH=OFF -DHOOKSTONE_TESTS=ON -DHOOKSTONE_WERROR=ON
 	cmake --build build/test -j $(JOBS)
-	cd build/test && ctest --output-on-failure -j $(JOBS)
+	cd build/test && ctest --no-tests=error --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	./scripts/install-deps.sh --bench
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DHOOKSTONE_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/bench/hookstone_bench
+
+# build/release/hookstone_VERSION_amd64.deb, installing under /usr.
+package: build
+	./scripts/install-deps.sh --package
+	cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build

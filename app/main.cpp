@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoplayRun.h"
 #include "app/runner/HeadlessRunner.h"
+#include "app/session/DataFolder.h"
 #include "app/session/GameOptions.h"
 #include "app/session/Startup.h"
 #include "app/window/InputRecorder.h"
@@ -18,19 +19,33 @@
 #include <random>
 #include <sstream>
 
+#include <SDL2/SDL.h>
+
 namespace {
-bool readScript(const std::string& source, std::string& text)
+// Empty, or why the script can't be read.
+std::string readScript(const std::string& source, std::string& text)
 {
     std::ostringstream buffer;
     if (source == "-") {
         buffer << std::cin.rdbuf();
     } else {
+        std::error_code ec;
+        if (std::filesystem::is_directory(source, ec)) return "--script " + source + ": a folder, not a script file";
         std::ifstream in(source);
-        if (!in) return false;
+        if (!in) return "cannot read the script " + source;
         buffer << in.rdbuf();
     }
     text = buffer.str();
-    return true;
+    return {};
+}
+
+// A player who started the game from the menu sees no terminal: the window says it too.
+// A scripted run never waits for a click.
+void reportStartProblem(const GameOptions& options, const std::string& problem)
+{
+    std::fprintf(stderr, "hookstone: %s\n", problem.c_str());
+    const bool player = !options.headless && !options.autoplay && options.script.empty() && options.screenshot.empty();
+    if (player) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hookstone", problem.c_str(), nullptr);
 }
 
 int runHeadless(const GameOptions& options, const std::string& script)
@@ -69,26 +84,37 @@ int main(int argc, char** argv)
     try {
         options = GameOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const OptionsError& e) {
-        std::fprintf(stderr, "%s\n%s\n", e.what(), GameOptions::usage());
+        std::fprintf(stderr, "hookstone: %s (hookstone --help lists the options)\n", e.what());
         return 2;
     }
     if (options.help) {
         std::printf("%s\n", GameOptions::usage());
         return 0;
     }
-    if (!options.content.empty()) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(options.content, ec)) {
-            std::fprintf(stderr, "--content %s: no such folder\n", options.content.c_str());
-            return 2;
-        }
-        engine::Resources::addContentFolder(options.content);
+    if (options.version) {
+        std::printf("%s\n", GameOptions::versionLine().c_str());
+        return 0;
     }
     std::string script;
-    if (!options.script.empty() && !readScript(options.script, script)) {
-        std::fprintf(stderr, "cannot read the script %s\n", options.script.c_str());
+    if (!options.script.empty()) {
+        const std::string unreadable = readScript(options.script, script);
+        if (!unreadable.empty()) {
+            std::fprintf(stderr, "%s\n", unreadable.c_str());
+            return 2;
+        }
+    }
+    std::error_code ec;
+    if (!options.content.empty() && !std::filesystem::is_directory(options.content, ec)) {
+        std::fprintf(stderr, "--content %s: no such folder\n", options.content.c_str());
         return 2;
     }
+    std::string problem;
+    if (!DataFolder::use(options.assets, problem)) {
+        reportStartProblem(options, problem);
+        return 1;
+    }
+    // Searched before the game's own data, so it comes after the data folder is chosen.
+    if (!options.content.empty()) engine::Resources::addContentFolder(options.content);
     addRecordedInputCommands();
     engine::RenderPass::addCollector(&engine::Canvas::drawAll);
     // A recording names its seed so that headless can replay it.

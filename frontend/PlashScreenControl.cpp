@@ -39,6 +39,9 @@ void PlashScreenControl::OnDependencyChecked(DependencyStatus status)
     dependencyStatus = status;
     if (status == DependencyStatus::Available) {
         InitializeAnalytics();
+    } else if (status == DependencyStatus::UnavailableMissing && !GoogleAnalytics::Configured()) {
+        // The usual case, not a fault: say plainly that nothing is collected.
+        engine::Log::line(GoogleAnalytics::OffReason());
     } else {
         engine::Log::line(std::string("Could not resolve all analytics dependencies: ") + statusName(status));
     }

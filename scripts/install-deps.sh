@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Hookstone builds, runs and tests with.
+# Installs the Debian packages Hookstone needs. With no option: what building and running the
+# game takes. --test adds the test framework, Xvfb and the desktop-file checkers; --bench the
+# benchmark library; --package the tools that make the .deb. Options combine.
 # Idempotent: packages already present are skipped, apt-get update runs at most once.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libglm-dev libcurl4-openssl-dev
-  xvfb xauth
 )
+test_packages=(libgtest-dev libgmock-dev xvfb xauth desktop-file-utils appstream)
+bench_packages=(libbenchmark-dev)
+package_packages=(dpkg-dev file)
+
+for option in "$@"; do
+  case "$option" in
+    --test) packages+=("${test_packages[@]}") ;;
+    --bench) packages+=("${bench_packages[@]}") ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    *) echo "install-deps: unknown option '$option' (use --test, --bench or --package)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

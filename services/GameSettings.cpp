@@ -27,6 +27,9 @@ std::string GameSettings::analyticsBundleId = "com.hookstone.game";
 std::string GameSettings::analyticsAppName = "Hookstone";
 std::string GameSettings::leaderboardId = "HookstoneBoard0001";
 bool GameSettings::signInRefused = false;
+double GameSettings::windowWidth = 0.0;
+double GameSettings::windowHeight = 0.0;
+bool GameSettings::windowFullScreen = false;
 
 namespace {
 // One setting: where it sits in the file and which static holds it.
@@ -55,6 +58,9 @@ const std::vector<Setting>& settings()
         {"analytics", "appName", &GameSettings::analyticsAppName},
         {"leaderboard", "leaderboardId", &GameSettings::leaderboardId},
         {"leaderboard", "signInRefused", &GameSettings::signInRefused},
+        {"window", "width", &GameSettings::windowWidth},
+        {"window", "height", &GameSettings::windowHeight},
+        {"window", "fullScreen", &GameSettings::windowFullScreen},
     };
     return all;
 }
@@ -147,6 +153,29 @@ bool GameSettings::load(const std::string& path)
     }
     take(file);
     return true;
+}
+
+bool GameSettings::save(const std::string& path)
+{
+    nlohmann::json file = nlohmann::json::object();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        file = nlohmann::json::parse(text.str(), nullptr, false);
+        if (file.is_discarded() || !problemIn(file).empty()) return false;
+    }
+    file.merge_patch(toJson());
+    // A crash while writing leaves the old file, not half a new one.
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary);
+        out << file.dump(2) << "\n";
+        if (!out) return false;
+    }
+    std::filesystem::rename(temporary, path, ec);
+    return !ec;
 }
 
 std::string GameSettings::pathFor(const std::string& dataDir)

@@ -36,9 +36,18 @@ public:
     static std::string leaderboardId;
     static bool signInRefused;
 
+    // The window as the player left it: its size in screen units (0: the game's own choice)
+    // and whether it was full screen.
+    static double windowWidth;
+    static double windowHeight;
+    static bool windowFullScreen;
+
     // Reads the file, creating it with the defaults when it doesn't exist. Returns false
     // (after one log line naming the file and the problem) when the defaults had to be used.
     static bool load(const std::string& path);
+    // Writes the current values back, keeping what else the file holds; a file that is not
+    // valid settings is left alone for the player to mend. False when nothing was written.
+    static bool save(const std::string& path);
     // The file in a data folder given on the command line, else in the per-user config folder.
     static std::string pathFor(const std::string& dataDir);
     // Every setting as the file holds it.

@@ -98,15 +98,23 @@ void GoogleAnalytics::fillStatics()
     clientID = ClientId::get();
 }
 
-bool GoogleAnalytics::Configured() { return isHostName(GameSettings::analyticsHost); }
+bool GoogleAnalytics::Configured() { return OffReason().empty(); }
+
+std::string GoogleAnalytics::OffReason()
+{
+    const std::string& host = GameSettings::analyticsHost;
+    if (!HitSender::available()) return "analytics is off: this build has no analytics";
+    if (host.empty()) return "analytics is off: no host is set in the settings";
+    if (!isHostName(host)) return "analytics is off: host '" + host + "' is not a host name";
+    return {};
+}
 
 bool GoogleAnalytics::sendable(const std::string& host)
 {
-    if (isHostName(host)) return true;
+    if (HitSender::available() && isHostName(host)) return true;
     if (!offLogged) {
         offLogged = true;
-        engine::Log::line(host.empty() ? std::string("analytics: no host set, screen views are not sent")
-                                       : "analytics: host '" + host + "' is not a host name, screen views are not sent");
+        engine::Log::line(OffReason() + ", screen views are not sent");
     }
     return false;
 }

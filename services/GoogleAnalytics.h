@@ -18,8 +18,10 @@ public:
     // only logged. Never waits for the network, and a failed request goes unnoticed.
     static void LogScreen(const std::string& title);
 
-    // Whether the settings name a host the views can be sent to.
+    // Whether the settings name a host the views can be sent to (and the build can send).
     static bool Configured();
+    // Why nothing is sent, in plain words; empty when Configured().
+    static std::string OffReason();
 
     // The request for one view of `title` to `host`.
     static std::string HitUrl(const std::string& host, const std::string& title);

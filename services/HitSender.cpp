@@ -106,3 +106,5 @@ void HitSender::send(std::string url)
     static Worker worker;
     worker.push(std::move(url));
 }
+
+bool HitSender::available() { return true; }

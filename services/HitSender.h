@@ -11,4 +11,6 @@ public:
     // Hands the URL to the thread and returns at once. When too many are waiting (the
     // network hangs) the new one is dropped rather than kept without bound.
     static void send(std::string url);
+    // False in a build without analytics (no HTTP client): every hit is dropped.
+    static bool available();
 };

@@ -1,11 +1,26 @@
 #include "app/session/GameOptions.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
-const std::string& valueOf(const std::vector<std::string>& args, std::size_t& i)
+// The value of option `name`: after its "=" when it has one, else the next argument.
+struct Argument {
+    std::string name;
+    std::optional<std::string> inlineValue;
+};
+
+Argument split(const std::string& arg)
 {
-    if (i + 1 >= args.size()) throw OptionsError(args[i] + " needs a value");
+    const std::size_t eq = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || eq == std::string::npos) return {arg, std::nullopt};
+    return {arg.substr(0, eq), arg.substr(eq + 1)};
+}
+
+std::string valueOf(const Argument& a, const std::vector<std::string>& args, std::size_t& i)
+{
+    if (a.inlineValue) return *a.inlineValue;
+    if (i + 1 >= args.size()) throw OptionsError(a.name + " needs a value");
     return args[++i];
 }
 
@@ -30,6 +45,17 @@ void parseLevels(const std::string& v, GameOptions& o)
     o.levelsTo = static_cast<int>(b);
 }
 
+// Any whole number from 0 to 2^64 - 1; digits only, so no sign and no wrap-around.
+std::uint64_t parseSeed(const std::string& v)
+{
+    const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) throw OptionsError("--seed needs a whole number, not '" + v + "'");
+    errno = 0;
+    const unsigned long long seed = std::strtoull(v.c_str(), nullptr, 10);
+    if (errno == ERANGE) throw OptionsError("--seed goes up to 18446744073709551615, not '" + v + "'");
+    return seed;
+}
+
 // The bot plays the game itself, from its normal start.
 void checkAutoplay(const GameOptions& o)
 {
@@ -38,71 +64,91 @@ void checkAutoplay(const GameOptions& o)
     if (!o.script.empty()) throw OptionsError("--autoplay plays by itself; it can't go with --script");
     if (o.level > 0) throw OptionsError("--autoplay starts from the profile; it can't go with --level");
 }
+
+// Options that stand alone take no value.
+void takeNoValue(const Argument& a)
+{
+    if (a.inlineValue) throw OptionsError(a.name + " takes no value");
+}
 } // namespace
 
 const char* GameOptions::usage()
 {
-    return "usage: hookstone [--headless] [--data-dir DIR] [--seed N] [--dt SECONDS] [--script FILE|-]\n"
-           "                 [--content DIR] [--screenshot FILE.png] [--record FILE] [--level N] [--legacy]\n"
-           "       hookstone --headless --autoplay --levels A-B [--seed N] [--data-dir DIR]\n"
-           "  --headless         run without a window (the script drives the game)\n"
-           "  --script FILE      run the runner's commands, then exit (in the window too)\n"
-           "  --content DIR      also read scenes/ and resources/ from DIR, before the game's own\n"
-           "  --screenshot FILE  window: save the frame after the script as a PNG, then exit\n"
-           "  --record FILE      window: write what the player does as a script headless can replay\n"
-           "  --level N          start level N with its target, as if the menu had led there\n"
-           "  --legacy           start at the legacy loading screen, which leads to the legacy menu\n"
-           "  --autoplay         headless: a bot plays levels A to B from the profile, one JSON line per level";
+    return "usage: hookstone [OPTION]...\n"
+           "  --headless          run without a window (a script drives the game)\n"
+           "  --data-dir DIR      keep the saved progress, settings and log in DIR\n"
+           "  --assets DIR        read the game's data from DIR (also HOOKSTONE_ASSETS)\n"
+           "  --content DIR       also read scenes/ and resources/ from DIR, before the game's own\n"
+           "  --seed N            fix the random generator (headless uses 1 unless told otherwise)\n"
+           "  --dt SECONDS        the fixed time step, above 0 and up to 1 (default 1/60)\n"
+           "  --script FILE|-     run the runner's commands from FILE or standard input, then exit\n"
+           "  --screenshot FILE   window: save the frame after the script as a PNG, then exit\n"
+           "  --record FILE       window: write what the player does as a script headless can replay\n"
+           "  --level N           start level N with its target, as if the menu had led there\n"
+           "  --legacy            start at the legacy loading screen, which leads to the legacy menu\n"
+           "  --autoplay          headless: a bot plays the levels of --levels, one JSON line per level\n"
+           "  --levels A-B        the levels the bot plays, from the profile's next level A\n"
+           "  --version           print the game's version and exit\n"
+           "  --help              print this list and exit";
 }
+
+std::string GameOptions::versionLine() { return std::string("hookstone ") + HOOKSTONE_VERSION; }
 
 GameOptions GameOptions::parse(const std::vector<std::string>& args)
 {
     GameOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--headless") {
+        const Argument a = split(args[i]);
+        const std::string& n = a.name;
+        if (n == "--headless") {
+            takeNoValue(a);
             o.headless = true;
-        } else if (a == "--data-dir") {
-            o.dataDir = valueOf(args, i);
-        } else if (a == "--seed") {
-            const std::string& v = valueOf(args, i);
-            char* end = nullptr;
-            const unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || v[0] == '-') throw OptionsError("--seed needs a whole number, not '" + v + "'");
-            o.seed = seed;
-        } else if (a == "--dt") {
-            const std::string& v = valueOf(args, i);
+        } else if (n == "--data-dir") {
+            o.dataDir = valueOf(a, args, i);
+        } else if (n == "--assets") {
+            o.assets = valueOf(a, args, i);
+        } else if (n == "--seed") {
+            o.seed = parseSeed(valueOf(a, args, i));
+        } else if (n == "--dt") {
+            const std::string v = valueOf(a, args, i);
             char* end = nullptr;
             o.dt = std::strtod(v.c_str(), &end);
             if (v.empty() || *end != '\0' || !(o.dt > 0.0) || o.dt > 1.0)
                 throw OptionsError("--dt needs seconds between 0 and 1, not '" + v + "'");
-        } else if (a == "--script") {
-            o.script = valueOf(args, i);
-        } else if (a == "--screenshot") {
-            o.screenshot = valueOf(args, i);
-        } else if (a == "--record") {
-            o.record = valueOf(args, i);
-        } else if (a == "--content") {
-            o.content = valueOf(args, i);
-        } else if (a == "--level") {
-            const std::string& v = valueOf(args, i);
+        } else if (n == "--script") {
+            o.script = valueOf(a, args, i);
+        } else if (n == "--screenshot") {
+            o.screenshot = valueOf(a, args, i);
+        } else if (n == "--record") {
+            o.record = valueOf(a, args, i);
+        } else if (n == "--content") {
+            o.content = valueOf(a, args, i);
+        } else if (n == "--level") {
+            const std::string v = valueOf(a, args, i);
             char* end = nullptr;
             const long level = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || level < 1 || level > 100000)
+            if (v.empty() || *end != '\0' || level < 1 || level > kHighestLevel)
                 throw OptionsError("--level needs a level number from 1, not '" + v + "'");
             o.level = static_cast<int>(level);
-        } else if (a == "--legacy") {
+        } else if (n == "--legacy") {
+            takeNoValue(a);
             o.legacy = true;
-        } else if (a == "--autoplay") {
+        } else if (n == "--autoplay") {
+            takeNoValue(a);
             o.autoplay = true;
-        } else if (a == "--levels") {
-            parseLevels(valueOf(args, i), o);
-        } else if (a == "--help" || a == "-h") {
+        } else if (n == "--levels") {
+            parseLevels(valueOf(a, args, i), o);
+        } else if (n == "--help" || n == "-h") {
+            takeNoValue(a);
             o.help = true;
+        } else if (n == "--version") {
+            takeNoValue(a);
+            o.version = true;
         } else {
-            throw OptionsError("unknown option '" + a + "'");
+            throw OptionsError("unknown option '" + args[i] + "'");
         }
     }
+    if (o.help || o.version) return o;
     if (o.legacy && (o.level > 0 || o.autoplay)) throw OptionsError("--legacy is a start of its own; it can't go with --level or --autoplay");
     if (o.autoplay) checkAutoplay(o);
     if (!o.autoplay && o.levelsFrom > 0) throw OptionsError("--levels goes with --autoplay");

@@ -16,15 +16,21 @@ struct GameOptions {
     std::string screenshot;        // window: a PNG of the frame after the script
     std::string record;            // window: the session's input as a runner script
     std::string content;           // an extra folder of scenes/ and resources/, searched first
+    std::string assets;            // the game's data folder; empty: beside the executable or the build's
     int level = 0;                 // a developer start straight into this level; 0: the normal start
     bool legacy = false;           // start at the legacy loading screen
     bool autoplay = false;         // headless: the bot plays levels [levelsFrom, levelsTo]
     int levelsFrom = 0;
     int levelsTo = 0;
     bool help = false;
+    bool version = false;
 
+    // Options take their value as the next argument or after "=" (--seed=7).
     static GameOptions parse(const std::vector<std::string>& args);
+    // One line per option, for --help.
     static const char* usage();
+    // "hookstone VERSION", for --version.
+    static std::string versionLine();
 };
 
 class OptionsError : public std::runtime_error {

@@ -1,5 +1,6 @@
 #include "app/session/Startup.h"
 
+#include "app/session/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -28,18 +30,34 @@ std::string Startup::dataDirectory(const GameOptions& options)
     return store.empty() ? std::string() : std::filesystem::path(store).parent_path().string();
 }
 
+std::string Startup::logFile(const GameOptions& options)
+{
+    if (!options.dataDir.empty()) return options.dataDir + "/hookstone.log";
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') return std::string(state) + "/hookstone/hookstone.log";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/state/hookstone/hookstone.log";
+    return {};
+}
+
 bool Startup::begin(const GameOptions& options)
 {
     const std::string dir = dataDirectory(options);
+    std::error_code ec;
     if (!dir.empty()) {
-        std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (ec) {
             std::fprintf(stderr, "cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
             return false;
         }
-        engine::Log::openFile(dir + "/hookstone.log");
     }
+    const std::string log = logFile(options);
+    if (!log.empty()) {
+        // Without a log file the game still plays; the lines go to stderr only.
+        std::filesystem::create_directories(std::filesystem::path(log).parent_path(), ec);
+        engine::Log::openFile(log);
+    }
+    engine::Log::line(GameOptions::versionLine() + ", data from " + DataFolder::describe());
     // Headless runs are repeatable unless asked otherwise; the window draws a fresh seed.
     const std::uint64_t seed = options.seed.value_or(
         options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

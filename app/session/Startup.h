@@ -29,4 +29,7 @@ public:
     static void quit();
 
     static std::string dataDirectory(const GameOptions& options);
+    // The log file: beside the store with --data-dir, else in the per-user state folder
+    // ($XDG_STATE_HOME/hookstone, else ~/.local/state/hookstone); empty when there is no home.
+    static std::string logFile(const GameOptions& options);
 };

@@ -7,7 +7,9 @@
 #include "engine/backend/EventMapper.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/Physics2D.h"
@@ -15,12 +17,14 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/TextMetrics.h"
 #include "services/AdService.h"
+#include "services/GameSettings.h"
 
 #include <SDL2/SDL.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -37,17 +41,51 @@ std::string replayOptions(const GameOptions& options)
     if (!options.content.empty()) text += " --content " + options.content;
     return text;
 }
+
+// What SDL says when it finds no display is not plain enough for a player.
+bool hasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
+}
+
+// A player's window opens as it was left; a script's always the same way, so its runs repeat.
+std::unique_ptr<engine::SdlWindow> openWindow(bool remembered, std::string& problem)
+{
+    std::optional<glm::ivec2> size;
+    const glm::dvec2 saved(GameSettings::windowWidth, GameSettings::windowHeight);
+    if (remembered && saved.x >= 1.0 && saved.y >= 1.0 && saved.x < 1e5 && saved.y < 1e5) size = glm::ivec2(saved);
+    std::unique_ptr<engine::SdlWindow> window =
+        engine::SdlWindow::open("Hookstone", size, problem, remembered && GameSettings::windowFullScreen);
+    if (window && !window->setIcon(engine::Resources::find("icon/hookstone", ".svg")))
+        engine::Log::line("the window's icon icon/hookstone.svg cannot be read");
+    return window;
+}
+
+void rememberWindow(const engine::SdlWindow& window, const std::string& settingsFile)
+{
+    const glm::ivec2 size = window.windowedSize();
+    if (size.x > 0 && size.y > 0) {
+        GameSettings::windowWidth = size.x;
+        GameSettings::windowHeight = size.y;
+    }
+    GameSettings::windowFullScreen = window.fullscreen();
+    if (!GameSettings::save(settingsFile)) engine::Log::line("settings: the window's size is not kept in " + settingsFile);
+}
 } // namespace
 
 int WindowGame::run(const GameOptions& options, const std::string& scriptText)
 {
+    const bool scripted = !options.script.empty() || !options.screenshot.empty();
     std::string problem;
-    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::open("Hookstone", std::nullopt, problem);
+    std::unique_ptr<engine::SdlWindow> window = openWindow(!scripted, problem);
     if (!window) {
-        std::fprintf(stderr, "cannot open the window: %s\n", problem.c_str());
+        const char* hint = hasDisplay() ? "" : " (there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set; "
+                                               "--headless runs the game without one)";
+        std::fprintf(stderr, "hookstone: cannot open the window: %s%s\n", problem.c_str(), hint);
         return 1;
     }
-    const bool scripted = !options.script.empty() || !options.screenshot.empty();
     // A script sees the same fake clock as headless; a player sees the real one.
     engine::Clock::useSystemTime(!scripted);
     // Likewise the ads: a player's loads come in by themselves, a script answers them.
@@ -64,6 +102,7 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
     engine::AudioDevice::openForWindow();
     const int status = runWorld(*window, options, scripted ? &scriptText : nullptr, recorder.get());
     engine::AudioDevice::close();
+    if (!scripted) rememberWindow(*window, GameSettings::pathFor(options.dataDir));
     return status;
 }
 

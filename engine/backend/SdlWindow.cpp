@@ -1,6 +1,7 @@
 #include "engine/backend/SdlWindow.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@ namespace engine {
 
 namespace {
 constexpr glm::ivec2 preferredSize{1280, 768};
+constexpr glm::ivec2 minimumSize{320, 192};
 
 glm::ivec2 startSize()
 {
@@ -18,6 +20,14 @@ glm::ivec2 startSize()
     return {static_cast<int>(preferredSize.x * fit), static_cast<int>(preferredSize.y * fit)};
 }
 
+// A remembered size from a larger display still fits on this one.
+glm::ivec2 fitted(glm::ivec2 size)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = glm::min(size, glm::ivec2(usable.w, usable.h));
+    return glm::max(size, minimumSize);
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window)
 {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -26,7 +36,8 @@ SDL_Renderer* createRenderer(SDL_Window* window)
 }
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem)
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem,
+                                           bool fullscreen)
 {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -38,7 +49,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::option
     }
     // Controllers are welcome but not needed.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    const glm::ivec2 s = size.value_or(startSize());
+    const glm::ivec2 s = size ? fitted(*size) : startSize();
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.x, s.y,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
@@ -46,7 +57,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::option
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, 320, 192);
+    SDL_SetWindowMinimumSize(window, minimumSize.x, minimumSize.y);
     SDL_Renderer* renderer = createRenderer(window);
     if (renderer == nullptr) {
         problem = std::string("no renderer: ") + SDL_GetError();
@@ -55,7 +66,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::option
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(window, renderer));
+    if (fullscreen) opened->toggleFullscreen();
+    return opened;
 }
 
 SdlWindow::~SdlWindow()
@@ -83,8 +96,28 @@ glm::vec2 SdlWindow::toPixels(const glm::vec2& windowPoint) const
 
 void SdlWindow::toggleFullscreen()
 {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    const bool full = fullscreen();
+    if (!full) SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+glm::ivec2 SdlWindow::windowedSize() const
+{
+    if (fullscreen()) return windowedSize_;
+    glm::ivec2 s{0};
+    SDL_GetWindowSize(window_, &s.x, &s.y);
+    return s;
+}
+
+bool SdlWindow::setIcon(const std::string& file)
+{
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (icon == nullptr) return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void SdlWindow::present() { SDL_RenderPresent(renderer_); }

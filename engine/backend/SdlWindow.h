@@ -17,8 +17,10 @@ namespace engine {
 class SdlWindow {
 public:
     // Starts SDL's video and controller systems and opens the window, by default at 1280 x 768
-    // or the largest 5:3 size that fits the desktop; null with `problem` set when it can't.
-    static std::unique_ptr<SdlWindow> open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem);
+    // or the largest 5:3 size that fits the desktop (a size asked for is kept within it), full
+    // screen if asked; null with `problem` set when it can't.
+    static std::unique_ptr<SdlWindow> open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem,
+                                           bool fullscreen = false);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -30,6 +32,11 @@ public:
     // A point in window coordinates (mouse events) in pixels.
     glm::vec2 toPixels(const glm::vec2& windowPoint) const;
     void toggleFullscreen();
+    bool fullscreen() const;
+    // The window's size in screen units when it is not full screen (the size it goes back to).
+    glm::ivec2 windowedSize() const;
+    // The picture desktops show for the window (an SVG or PNG file); false if it can't be read.
+    bool setIcon(const std::string& file);
     void present();
 
 private:
@@ -37,6 +44,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    glm::ivec2 windowedSize_{0}; // kept while full screen
 };
 
 } // namespace engine

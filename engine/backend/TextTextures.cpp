@@ -1,5 +1,6 @@
 #include "engine/backend/TextTextures.h"
 
+#include "engine/backend/FontFiles.h"
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL.h>
@@ -10,8 +11,6 @@
 namespace engine {
 
 namespace {
-const char* const regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr long keepFrames = 300;
 
 int ttfAlign(TextTextures::Align a)
@@ -42,10 +41,11 @@ TTF_Font* TextTextures::font(bool bold, int pixelSize)
 {
     if (auto it = fonts_.find({bold, pixelSize}); it != fonts_.end()) return it->second;
     if (missingFonts_.count(bold)) return nullptr;
-    const char* file = bold ? boldFont : regularFont;
-    TTF_Font* f = TTF_OpenFont(file, pixelSize);
+    std::string& file = fontFiles_[bold];
+    if (file.empty()) file = FontFiles::find(bold);
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
     if (f == nullptr) {
-        Log::line(std::string("font ") + file + " cannot be opened: " + TTF_GetError());
+        Log::line("font " + file + " cannot be opened: " + TTF_GetError());
         missingFonts_.insert(bold);
         return nullptr;
     }

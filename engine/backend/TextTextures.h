@@ -50,6 +50,7 @@ private:
     bool ready_ = false;
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
     std::set<bool> missingFonts_;
+    std::map<bool, std::string> fontFiles_; // asked of fontconfig once per weight
     std::map<Key, Entry> texts_;
     long frame_ = 0;
 };

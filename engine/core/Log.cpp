@@ -1,7 +1,12 @@
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <deque>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 
 namespace engine {
@@ -10,15 +15,50 @@ namespace {
 // Advertising and analytics events may log from their own threads.
 struct LogState {
     std::mutex lock;
+    std::string path;
     std::ofstream file;
+    std::uintmax_t fileBytes = 0;
     bool echo = true;
-    std::vector<std::string> recent;
+    std::deque<std::string> recent;
 };
 
 LogState& state()
 {
     static LogState s;
     return s;
+}
+
+// "2026-03-14 09:26:53.589 ", local time.
+std::string timestamp()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%03d ", static_cast<int>(millis));
+    return text;
+}
+
+void open(LogState& s)
+{
+    s.file.open(s.path, std::ios::app);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(s.path, ec);
+    s.fileBytes = ec ? 0 : size;
+}
+
+// A long session's log can't fill the disk: past the limit the file starts afresh and only
+// the one before it is kept.
+void rotateIfFull(LogState& s, std::size_t adding)
+{
+    if (s.fileBytes == 0 || s.fileBytes + adding <= Log::rotateBytes) return;
+    s.file.close();
+    std::error_code ec;
+    std::filesystem::rename(s.path, s.path + ".1", ec);
+    open(s);
 }
 } // namespace
 
@@ -30,9 +70,13 @@ void Log::line(const std::string& text)
         std::fprintf(stderr, "%s\n", text.c_str());
     }
     if (s.file.is_open()) {
-        s.file << text << '\n';
+        const std::string stamped = timestamp() + text + '\n';
+        rotateIfFull(s, stamped.size());
+        s.file << stamped;
         s.file.flush();
+        s.fileBytes += stamped.size();
     }
+    if (s.recent.size() >= keptLines) s.recent.pop_front();
     s.recent.push_back(text);
 }
 
@@ -43,9 +87,8 @@ void Log::openFile(const std::string& path)
     if (s.file.is_open()) {
         s.file.close();
     }
-    if (!path.empty()) {
-        s.file.open(path, std::ios::app);
-    }
+    s.path = path;
+    if (!path.empty()) open(s);
 }
 
 void Log::setEchoToStderr(bool echo)
@@ -56,9 +99,10 @@ void Log::setEchoToStderr(bool echo)
 
 std::vector<std::string> Log::takeRecent()
 {
-    std::vector<std::string> lines;
     const std::lock_guard<std::mutex> guard(state().lock);
-    lines.swap(state().recent);
+    std::deque<std::string>& recent = state().recent;
+    std::vector<std::string> lines(std::make_move_iterator(recent.begin()), std::make_move_iterator(recent.end()));
+    recent.clear();
     return lines;
 }
 

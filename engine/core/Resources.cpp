@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 struct State {
+    std::string data = HOOKSTONE_DATA_DIR;
     std::vector<std::string> roots{std::string(HOOKSTONE_DATA_DIR) + "/resources",
                                    std::string(HOOKSTONE_GENERATED_DIR) + "/resources"};
     std::string scenes = std::string(HOOKSTONE_DATA_DIR) + "/scenes";
@@ -27,6 +28,16 @@ State& state()
 
 void Resources::setRoots(std::vector<std::string> roots) { state().roots = std::move(roots); }
 const std::vector<std::string>& Resources::roots() { return state().roots; }
+
+void Resources::useDataFolder(const std::string& folder)
+{
+    State& s = state();
+    s.data = folder;
+    s.roots = {folder + "/resources"};
+    s.scenes = folder + "/scenes";
+}
+
+std::string Resources::dataFile(const std::string& relative) { return state().data + "/" + relative; }
 
 std::string Resources::find(const std::string& path, const std::string& extension)
 {

@@ -22,6 +22,11 @@ public:
 
     // Folders searched in order; by default the source data and the build's generated content.
     static void setRoots(std::vector<std::string> roots);
+    // An installed data folder: its resources/ (the sounds included) and scenes/ replace the
+    // build tree's, and its other files are found through dataFile().
+    static void useDataFolder(const std::string& folder);
+    // A file of the data folder that is no named resource ("render/sorting-layers.json").
+    static std::string dataFile(const std::string& relative);
     static const std::vector<std::string>& roots();
     // The file of a resource with this extension (".prefab.json", ".svg", ".wav"), or "" if there is none.
     static std::string find(const std::string& path, const std::string& extension);

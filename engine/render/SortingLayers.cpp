@@ -1,6 +1,7 @@
 #include "engine/render/SortingLayers.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +46,7 @@ std::string readProblem(const std::string& file, std::vector<std::string>& names
 
 void ensureLoaded()
 {
-    if (!state().loaded) SortingLayers::load(std::string(HOOKSTONE_DATA_DIR) + "/render/sorting-layers.json");
+    if (!state().loaded) SortingLayers::load(Resources::dataFile("render/sorting-layers.json"));
 }
 } // namespace
 

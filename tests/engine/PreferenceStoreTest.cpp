@@ -20,6 +20,17 @@ using engine::PrefType;
 
 namespace {
 
+// "r<round>-<i>", appended piece by piece: GCC 12 misreads the inlined `"r" + std::string` at -O2
+// as an overflowing copy.
+std::string roundKey(int round, int i)
+{
+    std::string key = "r";
+    key += std::to_string(round);
+    key += '-';
+    key += std::to_string(i);
+    return key;
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -256,7 +267,7 @@ TEST_F(PreferenceStoreTest, CommittedValuesSurviveAKillMidWrite)
             close(fds[0]);
             PreferenceStore store(path);
             for (int i = 0;; ++i) {
-                const std::string key = "r" + std::to_string(round) + "-" + std::to_string(i);
+                const std::string key = roundKey(round, i);
                 store.setInt(key, i);
                 store.setString(key, payload + std::to_string(i));
                 if (store.save() && write(fds[1], &i, sizeof i) != sizeof i) {
@@ -285,7 +296,7 @@ TEST_F(PreferenceStoreTest, CommittedValuesSurviveAKillMidWrite)
     for (int round = 0; round < rounds; ++round) {
         ASSERT_GE(lastCommitted[round], commitsBeforeKill);
         for (int i = 0; i <= lastCommitted[round]; ++i) {
-            const std::string key = "r" + std::to_string(round) + "-" + std::to_string(i);
+            const std::string key = roundKey(round, i);
             ASSERT_EQ(store.getInt(key, -1), i) << key;
             ASSERT_EQ(store.getString(key), payload + std::to_string(i)) << key;
         }

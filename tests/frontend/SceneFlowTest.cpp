@@ -50,13 +50,13 @@ TEST_F(SceneFlowTest, TheSplashConfiguresAnalyticsOnlyWhenTheSettingsNameAHost)
     load("PlashScreen");
     EXPECT_TRUE(the<PlashScreenControl>().analyticsInitialized);
     EXPECT_TRUE(logged("Enabling data collection."));
-    EXPECT_FALSE(logged("Could not resolve all analytics dependencies"));
+    EXPECT_FALSE(logged("analytics is off"));
 }
 
 TEST_F(SceneFlowTest, AFreshProfileGoesFromTheSplashThroughTheTargetAndTheCutsceneToLevelOne)
 {
     load("PlashScreen");
-    EXPECT_TRUE(logged("Could not resolve all analytics dependencies"));
+    EXPECT_TRUE(logged("analytics is off: no host is set in the settings"));
     the<PlashScreenControl>().TabToPlayClick();
     frames(1);
     ASSERT_EQ(world->sceneName(), "Target");

@@ -34,10 +34,10 @@ protected:
         engine::Log::setEchoToStderr(false);
         engine::Log::reset();
         engine::Random::seed(1);
-        engine::Resources::setRoots({std::string(HOOKSTONE_TEST_DATA_DIR) + "/resources",
-                                     std::string(HOOKSTONE_DATA_DIR) + "/resources",
-                                     std::string(HOOKSTONE_GENERATED_DIR) + "/resources"});
-        engine::Resources::setScenesFolder(std::string(HOOKSTONE_TEST_DATA_DIR) + "/scenes");
+        engine::Resources::setRoots({std::string(HOOKSTONE_TEST_DATA_DIR "/resources"),
+                                     std::string(HOOKSTONE_DATA_DIR "/resources"),
+                                     std::string(HOOKSTONE_GENERATED_DIR "/resources")});
+        engine::Resources::setScenesFolder(std::string(HOOKSTONE_TEST_DATA_DIR "/scenes"));
         engine::Resources::clearCache();
         world = std::make_unique<engine::World>();
         engine::Physics2D::install(*world);
@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         world.reset();
-        engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR) + "/scenes");
+        engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR "/scenes"));
         engine::Log::setEchoToStderr(true);
     }
 

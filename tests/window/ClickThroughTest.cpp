@@ -126,7 +126,10 @@ struct WindowRun {
     std::string scenes() const
     {
         std::string all;
-        for (const auto& d : dumps) all += (all.empty() ? "" : " ") + d.value("scene", std::string("?"));
+        for (const auto& d : dumps) {
+            if (!all.empty()) all += ' ';
+            all += d.value("scene", std::string("?"));
+        }
         return all;
     }
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The files of DejaVu Sans (regular and bold) the text is drawn in, asked of fontconfig so
+// that a system keeping its fonts elsewhere still has them; Debian's path when it can't say.
+class FontFiles {
+public:
+    static std::string find(bool bold);
+};
+
+} // namespace engine
