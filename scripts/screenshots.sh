@@ -13,7 +13,7 @@ shoot() { # NAME ARGS... with the script on standard input
   local name="$1"; shift
   cat > "$work/$name.script"
   rm -rf "$work/data"
-  xvfb-run -a -s '-screen 0 1280x768x24' "$game" --data-dir "$work/data" --seed 3 "$@" \
+  xvfb-run -a -s '-screen 0 1600x1000x24' "$game" --data-dir "$work/data" --seed 3 "$@" \
     --script "$work/$name.script" --screenshot "$out/$name.png" > /dev/null
 }
 
@@ -28,12 +28,11 @@ pref set ScorePlayer float 12450
 scene NewMainMenu
 run 1.5
 SCRIPT
-shoot shop <<'SCRIPT'
+shoot handbook <<'SCRIPT'
 pref set LevelCurentKey int 8
-pref set ScorePlayer float 12450
 scene NewMainMenu
 run 1
-click ShopClick
+click HandBookClick
 run 1.5
 SCRIPT
 ls -l "$out"

@@ -3,9 +3,10 @@
 # the desktop entry and the AppStream metadata pass their validators, the icons are there, and
 # the installed tree, moved elsewhere, still finds its data and plays a headless script. Data
 # that is missing or incomplete stops the game with a message naming the folder.
-#   installed-copy.sh BUILD_DIR
+#   installed-copy.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$1"
+source="$2"
 for tool in desktop-file-validate appstreamcli; do
   if ! command -v "$tool" > /dev/null; then echo "$tool is not installed (scripts/install-deps.sh --test)"; exit 77; fi
 done
@@ -26,6 +27,10 @@ for icon in scalable/apps/$id.svg 64x64/apps/$id.png 128x128/apps/$id.png 256x25
 done
 [ -s "$prefix/share/doc/hookstone/copyright" ] || fail "no copyright file"
 grep -q "CC-BY-4.0" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo names no licence for the art"
+# Every screenshot the metainfo shows is one scripts/screenshots.sh made, in the tree.
+for shot in $(grep -o 'packaging/screenshots/[a-z-]*\.png' "$prefix/share/metainfo/$id.metainfo.xml"); do
+  [ -s "$source/$shot" ] || fail "no $shot"
+done
 
 # The moved copy plays from its own data, not the source tree's.
 run() { env -u HOOKSTONE_ASSETS "$@" --headless --data-dir "$work/data" --script - > "$work/out" 2> "$work/err"; }
