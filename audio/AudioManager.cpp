@@ -106,6 +106,8 @@ const bool derivedRegistered = [] {
 
 void AudioManager::Awake()
 {
+    SingletonClass<AudioManager>::Awake();
+    if (Instance() != this) return; // a duplicate from a reloaded scene; it is going
     gameObject().world().dontDestroyOnLoad(&gameObject());
     volumeMusic = loadVolume(GameConfig::KeyPrefMusic);
     volumeSound = loadVolume(GameConfig::KeyPrefSound);
@@ -120,6 +122,23 @@ void AudioManager::declareFields(engine::Fields& fields)
 void AudioManager::InitAudio()
 {
     forEachChannel([this](const Channel& c) { AddAudioSource(c.name, this->*c.source); });
+    // A piece that ends while its scene still plays starts again; the tracks are written
+    // so that their end leads into their beginning.
+    for (const Channel& c : kMusicChannels) (this->*c.source)->setLoop(true);
+}
+
+void AudioManager::OnApplicationPause(bool paused)
+{
+    away_ = paused;
+    for (const Channel& c : kMusicChannels) {
+        AudioSource* source = (this->*c.source).get();
+        if (source == nullptr) continue;
+        if (paused) {
+            source->Pause();
+        } else {
+            source->UnPause();
+        }
+    }
 }
 
 void AudioManager::AddAudioSource(const std::string& name, Ref<AudioSource>& _audio)
@@ -200,7 +219,9 @@ void AudioManager::playEffect(const Ref<AudioSource>& channel, const char* clip)
 void AudioManager::startMusic(AudioSource* channel)
 {
     if (playing(SoundTarget)) SoundTargetStop();
-    if (channel != nullptr && !channel->isPlaying()) channel->Play();
+    if (channel == nullptr || channel->isPlaying()) return;
+    channel->Play();
+    if (away_) channel->Pause();
 }
 
 void AudioManager::stopChannel(const Ref<AudioSource>& channel)

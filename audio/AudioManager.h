@@ -11,6 +11,7 @@
 // Each sound has its own channel, a child object "AS_<field>" with an AudioSource whose
 // clip is loaded on its first play. The music and effect volumes live in the preference
 // store. At most one music channel plays at a time, and the target sound excludes music.
+// Music loops until it is stopped, and holds while the game is in the background.
 class AudioManager : public SingletonClass<AudioManager> {
 public:
     static float volumeMusic;
@@ -90,10 +91,13 @@ public:
     // The names of the channels playing now, in field order.
     std::vector<std::string> playingChannels() const;
 
-    // Start-up: persists across scenes, reads the volumes and makes the channels. Unlike the
-    // other singletons it leaves a second AudioManager alone; Instance keeps the first.
+    // Start-up: persists across scenes, reads the volumes and makes the channels. A second
+    // AudioManager, brought in again by reloading its scene, removes itself.
     void Awake() override;
     void declareFields(engine::Fields& fields) override;
+    // The window losing focus (or the app going to the background) holds the music until
+    // it comes back; effects are left to the paused level.
+    void OnApplicationPause(bool paused) override;
 
 private:
     static float loadVolume(const std::string& key);
@@ -105,4 +109,7 @@ private:
     static bool playing(const engine::Ref<engine::AudioSource>& channel);
     // Ends the target sound and starts the music unless it is already playing.
     void startMusic(engine::AudioSource* channel);
+
+    // The game is in the background: music started now is held at once.
+    bool away_ = false;
 };

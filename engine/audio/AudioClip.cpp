@@ -4,6 +4,9 @@
 #include "engine/core/Resources.h"
 
 #include <SDL.h>
+// Only ov_fopen is used; the library's static stdio callbacks would go unused.
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include <map>
 #include <set>
@@ -29,7 +32,7 @@ void reportOnce(const std::string& path, const std::string& problem)
 }
 
 // Seconds of sound in a WAV file; negative (with the reason in `problem`) when it can't be read.
-double readLength(const std::string& file, std::string& problem)
+double readWavLength(const std::string& file, std::string& problem)
 {
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
@@ -46,29 +49,50 @@ double readLength(const std::string& file, std::string& problem)
     }
     return bytes / bytesPerSecond;
 }
+
+// The same for an Ogg Vorbis file, from its stream headers without decoding the sound; the
+// silent device needs it as much as the sound card does.
+double readOggLength(const std::string& file, std::string& problem)
+{
+    OggVorbis_File vorbis;
+    if (ov_fopen(file.c_str(), &vorbis) != 0) {
+        problem = file + " is not a readable Ogg Vorbis file";
+        return -1.0;
+    }
+    const double length = ov_time_total(&vorbis, -1);
+    ov_clear(&vorbis);
+    if (length < 0.0) problem = file + " has no length (an unfinished Ogg Vorbis stream)";
+    return length;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 } // namespace
 
-AudioClip::AudioClip(std::string path, std::string file, double length)
-    : path_(std::move(path)), file_(std::move(file)), length_(length)
+AudioClip::AudioClip(std::string path, std::string file, Format format, double length)
+    : path_(std::move(path)), file_(std::move(file)), format_(format), length_(length)
 {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::load(const std::string& path)
 {
-    const std::string file = Resources::find(path, ".wav");
+    const std::string file = Resources::findAny(path, {".ogg", ".wav"});
     if (file.empty()) {
-        reportOnce(path, "no file \"" + path + ".wav\" in the resource folders");
+        reportOnce(path, "no file \"" + path + ".ogg\" or \"" + path + ".wav\" in the resource folders");
         return nullptr;
     }
     auto& byFile = cache().byFile;
     if (auto it = byFile.find(file); it != byFile.end()) return it->second;
+    const Format format = endsWith(file, ".ogg") ? Format::Ogg : Format::Wav;
     std::string problem;
-    const double length = readLength(file, problem);
+    const double length = format == Format::Ogg ? readOggLength(file, problem) : readWavLength(file, problem);
     if (length < 0.0) {
         reportOnce(path, problem);
         return nullptr;
     }
-    auto clip = std::make_shared<const AudioClip>(path, file, length);
+    auto clip = std::make_shared<const AudioClip>(path, file, format, length);
     byFile[file] = clip;
     return clip;
 }

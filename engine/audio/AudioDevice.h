@@ -25,6 +25,10 @@ public:
     // Starts the clip from its beginning, cutting off what the channel was playing.
     virtual void play(int channel, const AudioClip& clip, float volume, bool loop) = 0;
     virtual void stop(int channel) = 0;
+    // Holds a playing channel where it is, until resume goes on from there. A held channel
+    // still counts as playing: its sound is not over.
+    virtual void pause(int channel) = 0;
+    virtual void resume(int channel) = 0;
     // 0..1, heard at once.
     virtual void setVolume(int channel, float volume) = 0;
     virtual bool isPlaying(int channel) const = 0;

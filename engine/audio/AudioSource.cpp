@@ -25,6 +25,10 @@ void AudioSource::Play()
 
 void AudioSource::Stop() { AudioDevice::current().stop(channel_); }
 
+void AudioSource::Pause() { AudioDevice::current().pause(channel_); }
+
+void AudioSource::UnPause() { AudioDevice::current().resume(channel_); }
+
 bool AudioSource::isPlaying() const { return AudioDevice::current().isPlaying(channel_); }
 
 void AudioSource::setVolume(float volume)

@@ -18,6 +18,10 @@ public:
     // nothing is heard and the source does not count as playing.
     void Play();
     void Stop();
+    // Holds the sound where it is; UnPause goes on from there. Held, it still counts as
+    // playing, so a Play meant to start it only if it is not playing leaves it held.
+    void Pause();
+    void UnPause();
     bool isPlaying() const;
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }

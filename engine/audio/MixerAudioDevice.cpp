@@ -37,8 +37,12 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(std::string& problem)
 MixerAudioDevice::~MixerAudioDevice()
 {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [file, chunk] : chunks_) {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
+    }
+    for (auto& [file, music] : musics_) {
+        if (music != nullptr) Mix_FreeMusic(music);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,11 +66,17 @@ void MixerAudioDevice::closeChannel(int channel)
 {
     if (channel < 0 || channel >= static_cast<int>(inUse_.size())) return;
     Mix_HaltChannel(channel);
+    releaseStream(channel);
     inUse_[static_cast<std::size_t>(channel)] = false;
 }
 
 void MixerAudioDevice::play(int channel, const AudioClip& clip, float volume, bool loop)
 {
+    if (clip.format() == AudioClip::Format::Ogg) {
+        playStream(channel, clip, volume, loop);
+        return;
+    }
+    releaseStream(channel);
     Mix_Chunk* chunk = chunkOf(clip);
     if (chunk == nullptr) return;
     Mix_Volume(channel, mixerVolume(volume));
@@ -76,11 +86,70 @@ void MixerAudioDevice::play(int channel, const AudioClip& clip, float volume, bo
     }
 }
 
-void MixerAudioDevice::stop(int channel) { Mix_HaltChannel(channel); }
+void MixerAudioDevice::playStream(int channel, const AudioClip& clip, float volume, bool loop)
+{
+    Mix_HaltChannel(channel);
+    Mix_Music* music = musicOf(clip);
+    if (music == nullptr) return;
+    streamOwner_ = channel;
+    streamHeld_ = false;
+    Mix_VolumeMusic(mixerVolume(volume));
+    // A stream loops by going back to its first sample, so a piece written to loop has no seam.
+    if (Mix_PlayMusic(music, loop ? -1 : 0) < 0) {
+        Log::line("audio: cannot play " + clip.file() + ": " + Mix_GetError());
+        streamOwner_ = -1;
+    }
+}
 
-void MixerAudioDevice::setVolume(int channel, float volume) { Mix_Volume(channel, mixerVolume(volume)); }
+void MixerAudioDevice::releaseStream(int channel)
+{
+    if (!streams(channel)) return;
+    Mix_HaltMusic();
+    streamOwner_ = -1;
+    streamHeld_ = false;
+}
 
-bool MixerAudioDevice::isPlaying(int channel) const { return Mix_Playing(channel) != 0; }
+void MixerAudioDevice::stop(int channel)
+{
+    Mix_HaltChannel(channel);
+    releaseStream(channel);
+}
+
+void MixerAudioDevice::pause(int channel)
+{
+    if (streams(channel)) {
+        if (Mix_PlayingMusic() == 0) return;
+        Mix_PauseMusic();
+        streamHeld_ = true;
+    } else {
+        Mix_Pause(channel);
+    }
+}
+
+void MixerAudioDevice::resume(int channel)
+{
+    if (streams(channel)) {
+        Mix_ResumeMusic();
+        streamHeld_ = false;
+    } else {
+        Mix_Resume(channel);
+    }
+}
+
+void MixerAudioDevice::setVolume(int channel, float volume)
+{
+    if (streams(channel)) {
+        Mix_VolumeMusic(mixerVolume(volume));
+    } else {
+        Mix_Volume(channel, mixerVolume(volume));
+    }
+}
+
+bool MixerAudioDevice::isPlaying(int channel) const
+{
+    if (streams(channel)) return streamHeld_ || Mix_PlayingMusic() != 0;
+    return Mix_Playing(channel) != 0;
+}
 
 Mix_Chunk* MixerAudioDevice::chunkOf(const AudioClip& clip)
 {
@@ -90,6 +159,16 @@ Mix_Chunk* MixerAudioDevice::chunkOf(const AudioClip& clip)
     if (chunk == nullptr) Log::line("audio: cannot decode " + clip.file() + ": " + Mix_GetError());
     chunks_[clip.file()] = chunk;
     return chunk;
+}
+
+Mix_Music* MixerAudioDevice::musicOf(const AudioClip& clip)
+{
+    auto it = musics_.find(clip.file());
+    if (it != musics_.end()) return it->second;
+    Mix_Music* music = Mix_LoadMUS(clip.file().c_str());
+    if (music == nullptr) Log::line("audio: cannot open " + clip.file() + ": " + Mix_GetError());
+    musics_[clip.file()] = music;
+    return music;
 }
 
 } // namespace engine

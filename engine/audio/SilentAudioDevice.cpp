@@ -28,18 +28,38 @@ void SilentAudioDevice::play(int channel, const AudioClip& clip, float /*volume*
     if (c == nullptr) return;
     c->playing = true;
     c->loop = loop;
+    c->held = false;
     c->endsAt = Time::realtimeSinceStartup() + clip.length();
 }
 
 void SilentAudioDevice::stop(int channel)
 {
-    if (Channel* c = find(channel)) c->playing = false;
+    if (Channel* c = find(channel)) {
+        c->playing = false;
+        c->held = false;
+    }
+}
+
+void SilentAudioDevice::pause(int channel)
+{
+    Channel* c = find(channel);
+    if (c == nullptr || c->held || !isPlaying(channel)) return;
+    c->held = true;
+    c->left = c->endsAt - Time::realtimeSinceStartup();
+}
+
+void SilentAudioDevice::resume(int channel)
+{
+    Channel* c = find(channel);
+    if (c == nullptr || !c->held) return;
+    c->held = false;
+    c->endsAt = Time::realtimeSinceStartup() + c->left;
 }
 
 bool SilentAudioDevice::isPlaying(int channel) const
 {
     const Channel* c = find(channel);
-    return c != nullptr && c->playing && (c->loop || Time::realtimeSinceStartup() < c->endsAt);
+    return c != nullptr && c->playing && (c->loop || c->held || Time::realtimeSinceStartup() < c->endsAt);
 }
 
 SilentAudioDevice::Channel* SilentAudioDevice::find(int channel)

@@ -14,6 +14,8 @@ public:
     void closeChannel(int channel) override;
     void play(int channel, const AudioClip& clip, float volume, bool loop) override;
     void stop(int channel) override;
+    void pause(int channel) override;
+    void resume(int channel) override;
     void setVolume(int /*channel*/, float /*volume*/) override {}
     bool isPlaying(int channel) const override;
 
@@ -22,7 +24,10 @@ private:
         bool open = false;
         bool playing = false;
         bool loop = false;
+        bool held = false;
         double endsAt = 0.0;
+        // While held: the seconds of the clip still to play.
+        double left = 0.0;
     };
     // Empty for a channel this device did not open.
     Channel* find(int channel);

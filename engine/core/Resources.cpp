@@ -41,12 +41,19 @@ std::string Resources::dataFile(const std::string& relative) { return state().da
 
 std::string Resources::find(const std::string& path, const std::string& extension)
 {
+    return findAny(path, {extension});
+}
+
+std::string Resources::findAny(const std::string& path, const std::vector<std::string>& extensions)
+{
     // Resource names never climb out of the content folders.
     if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return {};
     for (const std::string& root : state().roots) {
-        std::string file = root + "/" + path + extension;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) return file;
+        for (const std::string& extension : extensions) {
+            std::string file = root + "/" + path + extension;
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec)) return file;
+        }
     }
     return {};
 }

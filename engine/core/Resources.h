@@ -30,6 +30,9 @@ public:
     static const std::vector<std::string>& roots();
     // The file of a resource with this extension (".prefab.json", ".svg", ".wav"), or "" if there is none.
     static std::string find(const std::string& path, const std::string& extension);
+    // The same for a resource kept in one of several formats: the first folder that holds it
+    // in any of them wins, so an earlier folder overrides a later one whatever the format.
+    static std::string findAny(const std::string& path, const std::vector<std::string>& extensions);
     // The file of a scene: "<scenes folder>/<name>.scene.json".
     static std::string sceneFile(const std::string& sceneName);
     static void setScenesFolder(std::string folder);

@@ -69,6 +69,42 @@ TEST_F(AudioDeviceTest, TheMixerPlaysStopsAndSetsTheVolume)
     EXPECT_TRUE(mixer->isPlaying(channel));
 }
 
+TEST_F(AudioDeviceTest, TheMixerStreamsOggMusicOnePieceAtATimeAndHoldsIt)
+{
+    AudioDriver dummy("dummy");
+    std::string problem;
+    auto mixer = MixerAudioDevice::open(problem);
+    ASSERT_NE(mixer, nullptr) << problem;
+    auto level = AudioClip::load("AudioClip/musics/1.Nhac man choi");
+    auto menu = AudioClip::load("AudioClip/musics/16.Nhac menu");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(menu, nullptr);
+
+    const int first = mixer->openChannel();
+    const int second = mixer->openChannel();
+    mixer->play(first, *level, 0.5f, true);
+    EXPECT_TRUE(mixer->isPlaying(first));
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "streamed, not decoded into a chunk";
+    EXPECT_EQ(Mix_Playing(first), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+    mixer->pause(first);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_TRUE(mixer->isPlaying(first)) << "held, not over";
+    mixer->resume(first);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_TRUE(mixer->isPlaying(first));
+
+    mixer->play(second, *menu, 1.0f, true);
+    EXPECT_FALSE(mixer->isPlaying(first)) << "the second piece took the stream";
+    EXPECT_TRUE(mixer->isPlaying(second));
+    mixer->stop(first);
+    EXPECT_TRUE(mixer->isPlaying(second)) << "stopping a channel that lost the stream leaves it";
+    mixer->stop(second);
+    EXPECT_FALSE(mixer->isPlaying(second));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
 TEST_F(AudioDeviceTest, TheWindowPlaysThroughTheMixerWhenADeviceOpens)
 {
     AudioDriver dummy("dummy");

@@ -1,5 +1,8 @@
 #include "audio/AudioManager.h"
 
+#include "config/GameConfig.h"
+#include "profile/Player.h"
+
 #include "tests/audio/ClipFiles.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/WorldFixture.h"
@@ -100,7 +103,8 @@ TEST_F(AudioManagerTest, StartUpMakesOneEmptyChildChannelPerSoundAndSurvivesScen
         const AudioSource* source = child->gameObject().getComponent<AudioSource>();
         ASSERT_NE(source, nullptr) << child->gameObject().name();
         EXPECT_EQ(source->clip(), nullptr) << "clips are loaded on first play";
-        EXPECT_FALSE(source->loop());
+        const bool music = child->gameObject().name().rfind("AS_Music", 0) == 0;
+        EXPECT_EQ(source->loop(), music) << child->gameObject().name() << ": only music loops";
     }
 
     manager.MusicMenuPlay();
@@ -129,6 +133,7 @@ TEST_F(AudioManagerTest, MutedMusicPlaysSilentlyAndTurningItUpDoesNotRestartIt)
 {
     PlayerPrefs::SetFloat("Music", 0.0f);
     AudioManager& manager = makeManager();
+    manager.MusicMenu->setLoop(false); // to see where the piece ends
     manager.MusicMenuPlay();
     ASSERT_TRUE(manager.MusicMenu->isPlaying());
     EXPECT_FLOAT_EQ(manager.MusicMenu->volume(), 0.0f);
@@ -164,6 +169,7 @@ TEST_F(AudioManagerTest, EffectVolumeReachesPlayingEffectsAndLeavesMusic)
 TEST_F(AudioManagerTest, PlayingTheSameMusicAgainDoesNotRestartIt)
 {
     AudioManager& manager = makeManager();
+    manager.MusicMenu->setLoop(false); // to see where the piece ends
     manager.MusicMenuPlay();
     const double length = lengthOf(manager.MusicMenu);
     advance(length * 0.6);
@@ -229,15 +235,54 @@ TEST_F(AudioManagerTest, StopAllSoundStopsTheEffectsAndLeavesTheMusic)
     EXPECT_THAT(manager.playingChannels(), ElementsAre("MusicMenu"));
 }
 
-TEST_F(AudioManagerTest, MusicThatEndsIsNotRepeatedUntilPlayedAgain)
+// A level lasts longer than its music with the clock, continues and pauses; the menu has no end.
+TEST_F(AudioManagerTest, MusicThatReachesItsEndStartsAgainUntilItIsStopped)
 {
     AudioManager& manager = makeManager();
+    for (const auto& [play, channel] : {std::pair{&AudioManager::MusicGamePlay, &manager.MusicGame},
+                                        {&AudioManager::MusicMenuPlay, &manager.MusicMenu},
+                                        {&AudioManager::MusicLoadingPlay, &manager.MusicLoading}}) {
+        (manager.*play)();
+        const std::string name = (*channel)->gameObject().name();
+        ASSERT_NE((*channel)->clip(), nullptr) << name;
+        EXPECT_GE(lengthOf(*channel), 120.0) << name << ": two minutes before it repeats";
+        advance(3 * lengthOf(*channel) + 0.1);
+        frames(120);
+        EXPECT_TRUE((*channel)->isPlaying()) << name;
+    }
+    manager.MusicLoadingStop();
+    EXPECT_THAT(manager.playingChannels(), IsEmpty());
+}
+
+TEST_F(AudioManagerTest, MusicHoldsWhileTheGameIsAwayAndGoesOnWhenItComesBack)
+{
+    AudioManager& manager = makeManager();
+    manager.MusicMenu->setLoop(false); // to see where the piece ends
+    manager.MusicGame->setLoop(false);
+    manager.MusicMenuPlay();
+    const double length = lengthOf(manager.MusicMenu);
+    advance(length * 0.6);
+    manager.SoundClickPlay();
+
+    world->applicationPause(true);
+    advance(length);
+    EXPECT_THAT(manager.playingChannels(), ElementsAre("MusicMenu")) << "held while away; the click ran out";
+    world->applicationPause(false);
+    advance(length * 0.3);
+    EXPECT_TRUE(manager.MusicMenu->isPlaying()) << "it goes on from where it was held";
+    advance(length * 0.2);
+    EXPECT_FALSE(manager.MusicMenu->isPlaying());
+
+    // Music asked for while away (a scene that starts behind the lost focus) waits too.
+    world->applicationPause(true);
     manager.MusicGamePlay();
-    advance(lengthOf(manager.MusicGame) + 0.1);
-    frames(120);
-    EXPECT_FALSE(manager.MusicGame->isPlaying());
-    manager.MusicGamePlay();
+    advance(lengthOf(manager.MusicGame) + 1.0);
     EXPECT_TRUE(manager.MusicGame->isPlaying());
+    world->applicationPause(false);
+    advance(lengthOf(manager.MusicGame) - 1.0);
+    EXPECT_TRUE(manager.MusicGame->isPlaying());
+    advance(2.0);
+    EXPECT_FALSE(manager.MusicGame->isPlaying());
 }
 
 TEST_F(AudioManagerTest, AMissingClipIsSilentAndLookedForAgainAtTheNextPlay)
@@ -281,13 +326,36 @@ TEST_F(AudioManagerTest, TheDumpShowsTheVolumesTheInstanceAndWhatIsPlaying)
     EXPECT_EQ(AudioManager::Instance(), &manager) << "found again after the reset";
 }
 
-TEST_F(AudioManagerTest, ASecondManagerIsLeftAloneAndTheFirstStaysTheInstance)
+TEST_F(AudioManagerTest, ASecondManagerRemovesItselfAndTheFirstStaysTheInstance)
 {
     AudioManager& first = makeManager("first");
     makeManager("second");
     frames(1);
-    EXPECT_NE(world->find("second"), nullptr);
+    EXPECT_EQ(world->find("second"), nullptr);
     EXPECT_EQ(AudioManager::Instance(), &first);
+    EXPECT_EQ(world->findObjectsOfType<AudioSource>().size(), 24u) << "the second made no channels";
+}
+
+// Every level start loads the level scene, which holds an AudioManager of its own.
+TEST_F(AudioManagerTest, ReloadingTheLevelSceneKeepsOneManagerThatStillPlays)
+{
+    engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR) + "/scenes");
+    Player::LevelCurent = 1;
+    Player::scoreTargetEndless = GameConfig::listTarget[0];
+    for (int load = 0; load < 4; ++load) {
+        world->loadSceneNow("NewGamePlay");
+        frames(2);
+    }
+    const std::vector<AudioManager*> managers = world->findObjectsOfType<AudioManager>();
+    ASSERT_EQ(managers.size(), 1u);
+    AudioManager& manager = *managers[0];
+    EXPECT_EQ(AudioManager::Instance(), &manager);
+    EXPECT_EQ(manager.transform().children().size(), 24u);
+    EXPECT_EQ(world->findObjectsOfType<AudioSource>().size(), 24u);
+
+    EXPECT_TRUE(manager.MusicGame->isPlaying()) << "the level started its music through it";
+    manager.SoundBoomPlay();
+    EXPECT_TRUE(manager.SoundBoom->isPlaying());
 }
 
 } // namespace

@@ -62,6 +62,30 @@ TEST_F(AudioSourceTest, PlayWhilePlayingStartsOverFromTheBeginning)
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioSourceTest, APausedSourceHoldsWhereItIsAndGoesOnFromThere)
+{
+    source->Play();
+    frames(15); // 0.25 s in, 0.25 s left
+    source->Pause();
+    frames(120);
+    EXPECT_TRUE(source->isPlaying()) << "held, not over";
+    source->Pause();
+    source->UnPause();
+    frames(12);
+    EXPECT_TRUE(source->isPlaying());
+    frames(4);
+    EXPECT_FALSE(source->isPlaying());
+
+    source->Pause(); // a finished clip is not brought back by a pause
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    source->Pause();
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    source->UnPause();
+    EXPECT_FALSE(source->isPlaying());
+}
+
 TEST_F(AudioSourceTest, VolumeIsClampedAndChangesWithoutInterruptingThePlay)
 {
     source->Play();
@@ -138,6 +162,38 @@ TEST_F(AudioClipTest, AClipKnowsItsLengthAndIsLoadedOnce)
     EXPECT_NEAR(clip->length(), 1.25, 1e-3);
     EXPECT_EQ(clip->path(), "test/long");
     EXPECT_EQ(AudioClip::load("test/long"), clip);
+}
+
+// The game's music is Ogg Vorbis; its length comes from the file, not from decoding it.
+TEST_F(AudioClipTest, AnOggClipIsFoundByItsNameAndKnowsItsLength)
+{
+    auto music = AudioClip::load("AudioClip/musics/1.Nhac man choi");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->format(), AudioClip::Format::Ogg);
+    EXPECT_GE(music->length(), 120.0);
+
+    AudioSource& player = makeSource("player");
+    player.setClip(music);
+    player.Play();
+    engine::Time::advanceRealtime(music->length() - 0.5);
+    EXPECT_TRUE(player.isPlaying());
+    engine::Time::advanceRealtime(1.0);
+    EXPECT_FALSE(player.isPlaying()) << "the silent device plays it for its real length";
+}
+
+TEST_F(AudioClipTest, TheFirstFolderHoldingAClipWinsAndOggGoesBeforeWav)
+{
+    // The test folder comes before the game's, which holds the music as Ogg.
+    clips.write("AudioClip/musics/1.Nhac man choi", 0.5);
+    auto shadowed = AudioClip::load("AudioClip/musics/1.Nhac man choi");
+    ASSERT_NE(shadowed, nullptr);
+    EXPECT_EQ(shadowed->format(), AudioClip::Format::Wav);
+    EXPECT_NEAR(shadowed->length(), 0.5, 1e-3);
+
+    clips.write("test/both", 0.5);
+    clips.writeText("test/both", "OggS, but not really", ".ogg");
+    EXPECT_EQ(AudioClip::load("test/both"), nullptr);
+    EXPECT_TRUE(logged("test/both.ogg is not a readable Ogg Vorbis file"));
 }
 
 TEST_F(AudioClipTest, AMissingClipIsLoggedOnceByPathAndFoundWhenItAppears)

@@ -34,12 +34,16 @@ public:
         for (std::uint32_t i = 0; i < samples; ++i) put16(out, 0);
     }
 
-    void writeText(const std::string& path, const std::string& text) const { open(path) << text; }
+    // A file with any content under the resource `path` and `extension`.
+    void writeText(const std::string& path, const std::string& text, const std::string& extension = ".wav") const
+    {
+        open(path, extension) << text;
+    }
 
 private:
-    std::ofstream open(const std::string& path) const
+    std::ofstream open(const std::string& path, const std::string& extension = ".wav") const
     {
-        const std::filesystem::path file = folder_.path() / (path + ".wav");
+        const std::filesystem::path file = folder_.path() / (path + extension);
         std::filesystem::create_directories(file.parent_path());
         return std::ofstream(file, std::ios::binary);
     }

@@ -29,10 +29,12 @@ TEST_F(SettingsPauseTest, AHalfVolumeCountsAsOnThenSwitchesOffThenFullyOn)
         const char* off;
         float* volume;
     };
+    // The one audio manager reads both when the first level scene starts it.
+    PlayerPrefs::SetFloat("Music", 0.5f);
+    PlayerPrefs::SetFloat("Sound", 0.5f);
     for (const Case c : {Case{"Music", "obj/btMusic", "obj/btMusic/sprMusicOn", "obj/btMusic/sprMusicOff", &AudioManager::volumeMusic},
                          Case{"Sound", "obj/btSound", "obj/btSound/sprSoundOn", "obj/btSound/sprSoundOff", &AudioManager::volumeSound}}) {
         SCOPED_TRACE(c.key);
-        PlayerPrefs::SetFloat(c.key, 0.5f);
         loadPopupLevel();
         ASSERT_FLOAT_EQ(*c.volume, 0.5f);
         settings().Show();

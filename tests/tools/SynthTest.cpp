@@ -3,8 +3,11 @@
 #include "tools/synth/Clips.h"
 
 #include <gtest/gtest.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -100,12 +103,44 @@ std::vector<unsigned char> readFile(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-class SynthClipTest : public testing::TestWithParam<synth::ClipInfo> {};
+// A decoded Ogg Vorbis file: what the sound card plays.
+struct OggFile {
+    int channels = 0;
+    long sampleRate = 0;
+    std::vector<float> samples; // the first channel
+};
 
-TEST_P(SynthClipTest, IsAnAudibleMonoPcmWavOfTheRightLength)
+void decodeOgg(const std::filesystem::path& path, OggFile& ogg)
+{
+    OggVorbis_File file;
+    ASSERT_EQ(ov_fopen(path.string().c_str(), &file), 0) << path << " is not an Ogg Vorbis file";
+    const vorbis_info* info = ov_info(&file, -1);
+    ogg.channels = info->channels;
+    ogg.sampleRate = info->rate;
+    int section = 0;
+    float** pcm = nullptr;
+    long read = 0;
+    while ((read = ov_read_float(&file, &pcm, 4096, &section)) > 0)
+        ogg.samples.insert(ogg.samples.end(), pcm[0], pcm[0] + read);
+    ov_clear(&file);
+    ASSERT_EQ(read, 0) << path << " has a damaged stream";
+}
+
+std::vector<synth::ClipInfo> clipsOf(synth::ClipKind kind)
+{
+    std::vector<synth::ClipInfo> found;
+    std::copy_if(synth::kClips.begin(), synth::kClips.end(), std::back_inserter(found),
+                 [kind](const synth::ClipInfo& clip) { return clip.kind == kind; });
+    return found;
+}
+
+class SynthEffectTest : public testing::TestWithParam<synth::ClipInfo> {};
+class SynthMusicTest : public testing::TestWithParam<synth::ClipInfo> {};
+
+TEST_P(SynthEffectTest, IsAnAudibleMonoPcmWavOfTheRightLength)
 {
     const synth::ClipInfo& clip = GetParam();
-    const std::filesystem::path path = kResourceRoot / synth::wavPathOf(clip);
+    const std::filesystem::path path = kResourceRoot / synth::filePathOf(clip);
     ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "missing " << path;
 
     WavFile wav;
@@ -129,12 +164,39 @@ TEST_P(SynthClipTest, IsAnAudibleMonoPcmWavOfTheRightLength)
     EXPECT_LT(peak, 32767 * 9 / 10) << path << " peaks too close to clipping";
 
     const double seconds = static_cast<double>(wav.samples.size()) / 44100.0;
-    if (clip.kind == synth::ClipKind::Music) {
-        EXPECT_GE(seconds, 30.0) << path;
-    } else {
-        EXPECT_GT(seconds, 0.05) << path;
-        EXPECT_LT(seconds, 5.0) << path << " is long for a sound effect";
-    }
+    EXPECT_GT(seconds, 0.05) << path;
+    EXPECT_LT(seconds, 5.0) << path << " is long for a sound effect";
+}
+
+// Music plays over and over for as long as its scene lasts: at least two minutes before it
+// repeats, and its last sample leads into its first as smoothly as the piece moves anywhere.
+TEST_P(SynthMusicTest, IsASmallMonoOggThatLoopsWithoutAClick)
+{
+    const synth::ClipInfo& clip = GetParam();
+    const std::filesystem::path path = kResourceRoot / synth::filePathOf(clip);
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "missing " << path;
+    EXPECT_FALSE(std::filesystem::exists(kResourceRoot / synth::stalePathOf(clip))) << "a WAV left beside the Ogg";
+
+    OggFile ogg;
+    ASSERT_NO_FATAL_FAILURE(decodeOgg(path, ogg));
+    EXPECT_EQ(ogg.channels, 1);
+    EXPECT_EQ(ogg.sampleRate, 44100);
+    const double seconds = static_cast<double>(ogg.samples.size()) / 44100.0;
+    EXPECT_GE(seconds, 120.0) << path;
+    EXPECT_LT(std::filesystem::file_size(path), 1024u * 1024u) << path << " is large for synthesized music";
+
+    float peak = 0.0f;
+    for (float sample : ogg.samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_GT(peak, 0.5f) << path << " is (nearly) silent";
+
+    // A click is a jump between neighbouring samples that the music itself hardly ever makes.
+    std::vector<float> steps;
+    steps.reserve(ogg.samples.size());
+    for (std::size_t i = 1; i < ogg.samples.size(); ++i) steps.push_back(std::abs(ogg.samples[i] - ogg.samples[i - 1]));
+    const auto rare = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
+    std::nth_element(steps.begin(), rare, steps.end());
+    const float seam = std::abs(ogg.samples.front() - ogg.samples.back());
+    EXPECT_LE(seam, *rare) << path << " jumps from its end to its start";
 }
 
 // Test names may only hold letters, digits and underscores.
@@ -148,7 +210,8 @@ std::string testNameOf(const testing::TestParamInfo<synth::ClipInfo>& info)
     return "Clip" + name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllClips, SynthClipTest, testing::ValuesIn(synth::kClips), testNameOf);
+INSTANTIATE_TEST_SUITE_P(Effects, SynthEffectTest, testing::ValuesIn(clipsOf(synth::ClipKind::Effect)), testNameOf);
+INSTANTIATE_TEST_SUITE_P(Music, SynthMusicTest, testing::ValuesIn(clipsOf(synth::ClipKind::Music)), testNameOf);
 
 TEST(SynthClipTable, GivesEveryClipItsOwnResource)
 {

@@ -71,11 +71,22 @@ inline constexpr std::array kClips{
     ClipInfo{ClipId::Target, ClipKind::Effect, "AudioClip/sounds/25.Target"},
 };
 
-// Where a clip's file lives under the resource root.
-inline std::string wavPathOf(const ClipInfo& clip)
+// Where a clip's file lives under the resource root: music as Ogg Vorbis, minutes long and
+// kept small; effects as WAV, short and ready to play without decoding.
+inline std::string filePathOf(const ClipInfo& clip)
 {
-    return std::string(clip.resource) + ".wav";
+    return std::string(clip.resource) + (clip.kind == ClipKind::Music ? ".ogg" : ".wav");
 }
+
+// The file a clip was kept in before music became Ogg; a build folder may still hold it.
+inline std::string stalePathOf(const ClipInfo& clip)
+{
+    return clip.kind == ClipKind::Music ? std::string(clip.resource) + ".wav" : std::string();
+}
+
+// Vorbis quality of the music (-0.1 to 1): a synthesized mono mix loses nothing audible at
+// this setting, and two pieces of two minutes stay well under a megabyte each.
+inline constexpr float kMusicQuality = 0.0f;
 
 // Peak level of every finished clip: loud, with headroom left for mixing.
 inline constexpr double kClipPeakDb = -3.0;

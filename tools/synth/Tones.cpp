@@ -56,7 +56,9 @@ Buffer pluck(double frequency, double seconds, double damping, double brightness
         out[i] = current;
         string[at] = static_cast<float>(damping) * 0.5f * (current + string[(at + 1) % period]);
     }
-    fadeEdges(out, 0.0, std::min(0.03, seconds / 4.0));
+    // The string starts as noise at full swing; a millisecond's ramp keeps the pick
+    // from clicking, also where a note falls on a loop's first sample.
+    fadeEdges(out, 0.001, std::min(0.03, seconds / 4.0));
     return out;
 }
 
