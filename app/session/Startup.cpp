@@ -1,5 +1,7 @@
 #include "app/session/Startup.h"
 
+#include "app/session/DataFolderLock.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -19,6 +21,21 @@ namespace {
 // The level of a developer start (--level), 0 for the normal start.
 int developerLevel = 0;
 bool legacyStart = false;
+
+// False when another game runs on the folder: said on stderr, and in a message box when the
+// game would have opened a window, before anything in the folder is touched.
+bool lockDataFolder(const std::string& dir, const GameOptions& options)
+{
+    std::string message;
+    const DataFolderLock::Result result = DataFolderLock::acquire(dir, message);
+    if (result == DataFolderLock::Result::Unavailable) engine::Log::line("data folder: " + message);
+    if (result != DataFolderLock::Result::InUse) return true;
+    const std::string text = "hookstone: " + message;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    if (!options.headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hookstone", text.c_str(), nullptr);
+    return false;
+}
 } // namespace
 
 std::string Startup::dataDirectory(const GameOptions& options)
@@ -38,6 +55,7 @@ bool Startup::begin(const GameOptions& options)
             std::fprintf(stderr, "cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
             return false;
         }
+        if (!lockDataFolder(dir, options)) return false;
         engine::Log::openFile(dir + "/hookstone.log");
     }
     // Headless runs are repeatable unless asked otherwise; the window draws a fresh seed.
@@ -88,5 +106,6 @@ void Startup::quit()
 void Startup::end()
 {
     engine::PlayerPrefs::close();
+    DataFolderLock::release();
     engine::Log::openFile("");
 }
