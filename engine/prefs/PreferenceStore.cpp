@@ -348,7 +348,7 @@ PreferenceStore::OpenResult PreferenceStore::tryOpen(std::string& problem)
     std::error_code ignored; // a folder that cannot be made shows up as a failed open
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     problem.clear();
-    int rc = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
+    int rc = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc == SQLITE_OK) {
         rc = readFile(problem);
     }
@@ -371,13 +371,13 @@ PreferenceStore::OpenResult PreferenceStore::tryOpen(std::string& problem)
 PreferenceStore::OpenResult PreferenceStore::readOnlyFallback(std::string& problem)
 {
     const std::string writeProblem = problem;
-    int rc = connect(path_, SQLITE_OPEN_READONLY, false);
+    int rc = connect(path_, SQLITE_OPEN_READONLY);
     if (rc == SQLITE_OK) {
         rc = readFile(problem);
     }
     if (rc != SQLITE_OK && !isCorruption(rc)) {
         abandon();
-        rc = connect(fileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY, true);
+        rc = connect(fileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         if (rc == SQLITE_OK) {
             rc = readFile(problem);
         }
@@ -394,10 +394,10 @@ PreferenceStore::OpenResult PreferenceStore::readOnlyFallback(std::string& probl
     return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unusable;
 }
 
-int PreferenceStore::connect(const std::string& name, int flags, bool uri)
+int PreferenceStore::connect(const std::string& name, int flags)
 {
     closeFile();
-    const int rc = sqlite3_open_v2(name.c_str(), &db_, flags | (uri ? SQLITE_OPEN_URI : 0), nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     }
@@ -441,7 +441,7 @@ int PreferenceStore::makeWritable(std::string& problem)
 bool PreferenceStore::reopenForWriting()
 {
     std::string problem;
-    int rc = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
+    int rc = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc == SQLITE_OK) {
         rc = makeWritable(problem);
     }

@@ -88,7 +88,7 @@ private:
     void open();
     OpenResult tryOpen(std::string& problem);
     OpenResult readOnlyFallback(std::string& problem);
-    int connect(const std::string& name, int flags, bool uri);
+    int connect(const std::string& name, int flags);
     int readFile(std::string& problem);
     int makeWritable(std::string& problem);
     bool reopenForWriting();
