@@ -122,7 +122,12 @@ std::vector<std::int64_t> LeaderboardStore::scores(const std::string& leaderboar
 
 bool LeaderboardStore::inRange(std::int64_t score) { return score >= 0 && score <= kMaxScore; }
 
-std::string LeaderboardStore::rangeText() { return "outside 0 to " + std::to_string(kMaxScore); }
+std::string LeaderboardStore::rangeText()
+{
+    std::string text = "outside 0 to ";
+    text += std::to_string(kMaxScore);
+    return text;
+}
 
 std::string LeaderboardStore::report(const std::string& leaderboardId, std::int64_t score)
 {

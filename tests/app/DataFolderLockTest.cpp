@@ -90,8 +90,6 @@ TEST(DataFolderLockTest, ASecondGameOnTheSameFolderStopsAndTouchesNothing)
         return lockIsHeld(lockFile) && readFile(lockFile) == std::to_string(first.pid()) + "\n" &&
                fs::exists(data.file("prefs.sqlite"));
     })) << "the first game never took the folder";
-    // Lets the first game get past its start-up writes before the folder is compared.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const std::string message =
         "hookstone: " + dir + " is in use by another running game (pid " + std::to_string(first.pid()) + ")";
 
@@ -117,12 +115,15 @@ TEST(DataFolderLockTest, ASecondGameOnTheSameFolderStopsAndTouchesNothing)
         EXPECT_EQ(readFile(io.file("out")), "");
         const auto after = snapshot(data.path());
         for (const auto& [file, contents] : before) {
-            // The first game's store may be checkpointed meanwhile; the second adds nothing.
-            if (file.find("prefs.sqlite") != std::string::npos) continue;
+            // The first game's own store and log may change meanwhile; they are checked below.
+            if (file.find("prefs.sqlite") != std::string::npos || file.find("hookstone.log") != std::string::npos) continue;
             EXPECT_EQ(after.count(file) ? after.at(file) : "<gone>", contents) << file;
         }
         EXPECT_EQ(after.size(), before.size()) << "no file added";
     }
+    // Every start logs its seed first; only the first game's start is in the folder's log.
+    const std::string log = readFile(data.file("hookstone.log"));
+    EXPECT_EQ(log.find("random seed"), log.rfind("random seed")) << log;
 
     // A game killed outright leaves no stale lock behind.
     first.kill();
