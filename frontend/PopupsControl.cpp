@@ -11,6 +11,7 @@
 #include "frontend/PopupToastControl.h"
 #include "frontend/SettingControl.h"
 #include "frontend/ShopIapControl.h"
+#include "profile/ProgressNotice.h"
 
 void PopupsControl::declareFields(engine::Fields& fields)
 {
@@ -26,6 +27,11 @@ void PopupsControl::Awake()
     gameObject().world().dontDestroyOnLoad(&gameObject());
     if (!_canvas) _canvas = gameObject().getComponent<engine::Canvas>();
     GetCameraCanvas();
+}
+
+void PopupsControl::Update()
+{
+    if (ProgressNotice::due()) Toast(ProgressNotice::text);
 }
 
 void PopupsControl::GetCameraCanvas()

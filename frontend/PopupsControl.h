@@ -41,5 +41,7 @@ public:
     static void Toast(const std::string& conten);
 
     void Awake() override;
+    // Tells the player once when progress can't be saved.
+    void Update() override;
     void declareFields(engine::Fields& fields) override;
 };

@@ -4,10 +4,13 @@
 #include "services/ServiceFiles.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
 
 namespace {
 constexpr const char* kFileName = "client-id";
+// An id is 37 bytes; anything near this is not one.
+constexpr std::size_t kMaxFileBytes = 1024;
 
 // Version 4: random bits. Not the game's own random numbers, which a seed repeats.
 std::string randomUuid()
@@ -41,10 +44,13 @@ std::string ClientId::get()
     const std::string path = ServiceFiles::path(kFileName);
     if (path.empty()) return randomUuid();
     std::string stored;
-    if (ServiceFiles::read(path, stored)) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        const std::string problem = ServiceFiles::read(path, stored, kMaxFileBytes);
         while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r')) stored.pop_back();
-        if (isValid(stored)) return stored;
-        engine::Log::line("analytics: " + path + " holds no client id; a new one replaces it");
+        if (problem.empty() && isValid(stored)) return stored;
+        engine::Log::line("analytics: " + path + " " + (problem.empty() ? "holds no client id" : problem) +
+                          "; a new one replaces it");
     }
     const std::string id = randomUuid();
     const std::string error = ServiceFiles::writeAtomically(path, id + "\n");

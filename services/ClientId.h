@@ -3,8 +3,8 @@
 #include <string>
 
 // The analytics client identifier of this installation: a random UUID made on the first
-// run and kept in "client-id" in the data folder. Being random, it says nothing about the
-// player or the machine.
+// view sent to an analytics host and kept in "client-id" (at most 1 KiB) in the data
+// folder. Being random, it says nothing about the player or the machine.
 class ClientId {
 public:
     // The stored identifier, made and stored when there is none. Without a data folder, or

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticFields.h"
+#include "services/ServiceFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,11 +33,17 @@ double GameSettings::windowHeight = 0.0;
 bool GameSettings::windowFullScreen = false;
 
 namespace {
-// One setting: where it sits in the file and which static holds it.
+// A player could otherwise hand the game a file of any size to parse.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+// One setting: where it sits in the file, which static holds it and, for a number, the
+// values it may take.
 struct Setting {
     const char* section;
     const char* key;
     std::variant<std::string*, double*, bool*> value;
+    double min = 0.0;
+    double max = 0.0;
 };
 
 const std::vector<Setting>& settings()
@@ -50,8 +57,9 @@ const std::vector<Setting>& settings()
         {"ads", "testDeviceId", &GameSettings::testDeviceId},
         {"ads", "simulatorDeviceId", &GameSettings::simulatorDeviceId},
         {"ads", "legacyTestDeviceId", &GameSettings::legacyTestDeviceId},
-        {"ads", "loadFailureChance", &GameSettings::adLoadFailureChance},
-        {"ads", "rewardedVideoSeconds", &GameSettings::rewardedVideoSeconds},
+        {"ads", "loadFailureChance", &GameSettings::adLoadFailureChance, 0.0, 1.0},
+        // No house video runs anywhere near ten minutes.
+        {"ads", "rewardedVideoSeconds", &GameSettings::rewardedVideoSeconds, 0.0, 600.0},
         {"analytics", "host", &GameSettings::analyticsHost},
         {"analytics", "propertyId", &GameSettings::analyticsPropertyId},
         {"analytics", "bundleId", &GameSettings::analyticsBundleId},
@@ -77,51 +85,99 @@ const nlohmann::json& defaults()
     return initial;
 }
 
+std::string jsonPath(const Setting& s) { return std::string("/") + s.section + "/" + s.key; }
+
+// Empty when `value` may be stored in the setting; NaN is never in range.
+std::string rangeProblem(const Setting& s, double value)
+{
+    if (value >= s.min && value <= s.max) return {};
+    std::ostringstream text;
+    text << value << " is not between " << s.min << " and " << s.max;
+    return text.str();
+}
+
+const nlohmann::json& defaultOf(const Setting& s) { return defaults()[s.section][s.key]; }
+
+// A number set by the runner is held to the same range as one read from the file.
+engine::StaticFields::Entry rangedField(const Setting& s, double* p)
+{
+    engine::StaticFields::Entry entry = engine::StaticFields::field(p);
+    entry.write = [s, p, write = entry.write](const std::string& text) -> std::string {
+        std::string error = write(text);
+        if (!error.empty()) return error;
+        const std::string problem = rangeProblem(s, *p);
+        if (!problem.empty()) {
+            *p = defaultOf(s).get<double>();
+            engine::Log::line("settings: " + fieldName(s) + " " + problem + "; its default " + defaultOf(s).dump() +
+                              " is used");
+        }
+        return {};
+    };
+    return entry;
+}
+
 // The runner's `set` and the tests' reset reach the settings like any other static.
 const bool registered = [] {
     defaults();
-    for (const Setting& s : settings())
-        std::visit([&](auto* p) { engine::StaticFields::add(fieldName(s), engine::StaticFields::field(p)); }, s.value);
+    for (const Setting& s : settings()) {
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, double>) {
+                    engine::StaticFields::add(fieldName(s), rangedField(s, p));
+                } else {
+                    engine::StaticFields::add(fieldName(s), engine::StaticFields::field(p));
+                }
+            },
+            s.value);
+    }
     return true;
 }();
 
-// Checks the file's value against the setting's type before anything is taken from it.
-std::string typeProblem(const Setting& s, const nlohmann::json& v)
+// Checks the file's value against the setting's type and range; empty when it can be taken.
+std::string valueProblem(const Setting& s, const nlohmann::json& v)
 {
-    const bool ok = std::visit([&](auto* p) {
-        using T = std::remove_pointer_t<decltype(p)>;
-        if constexpr (std::is_same_v<T, std::string>) return v.is_string();
-        if constexpr (std::is_same_v<T, double>) return v.is_number();
-        if constexpr (std::is_same_v<T, bool>) return v.is_boolean();
-    }, s.value);
-    return ok ? std::string() : std::string("/") + s.section + "/" + s.key + " has the wrong type";
+    return std::visit(
+        [&](auto* p) -> std::string {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return v.is_string() ? "" : "has the wrong type (text belongs there)";
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return v.is_boolean() ? "" : "has the wrong type (true or false belongs there)";
+            } else {
+                return v.is_number() ? rangeProblem(s, v.get<double>()) : "has the wrong type (a number belongs there)";
+            }
+        },
+        s.value);
 }
 
-std::string problemIn(const nlohmann::json& file)
+// Problems that leave nothing of the file usable.
+std::string structureProblem(const nlohmann::json& file)
 {
     if (!file.is_object()) return "is not a JSON object";
     for (const Setting& s : settings()) {
-        if (!file.contains(s.section)) continue;
-        const nlohmann::json& section = file[s.section];
-        if (!section.is_object()) return std::string("/") + s.section + " is not an object";
-        if (!section.contains(s.key)) continue;
-        std::string problem = typeProblem(s, section[s.key]);
-        if (!problem.empty()) return problem;
-    }
-    if (file.contains("ads") && file["ads"].contains("loadFailureChance")) {
-        const double chance = file["ads"]["loadFailureChance"].get<double>();
-        if (chance < 0.0 || chance > 1.0) return "/ads/loadFailureChance is not between 0 and 1";
+        if (file.contains(s.section) && !file[s.section].is_object()) return std::string("/") + s.section + " is not an object";
     }
     return {};
 }
 
-void take(const nlohmann::json& file)
+// Takes every good value of the file; a bad one is reported and keeps its default.
+bool take(const std::string& path, const nlohmann::json& file)
 {
+    bool allTaken = true;
     for (const Setting& s : settings()) {
         if (!file.contains(s.section) || !file[s.section].contains(s.key)) continue;
         const nlohmann::json& v = file[s.section][s.key];
+        const std::string problem = valueProblem(s, v);
+        if (!problem.empty()) {
+            engine::Log::line("settings: " + path + ": " + jsonPath(s) + " " + problem + "; its default " +
+                              defaultOf(s).dump() + " is used");
+            allTaken = false;
+            continue;
+        }
         std::visit([&](auto* p) { *p = v.get<std::remove_pointer_t<decltype(p)>>(); }, s.value);
     }
+    return allTaken;
 }
 
 bool writeDefaults(const std::filesystem::path& path)
@@ -142,17 +198,18 @@ bool GameSettings::load(const std::string& path)
         if (!writeDefaults(path)) engine::Log::line("settings: cannot write " + path + "; using the defaults");
         return true;
     }
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
-    std::string problem = file.is_discarded() ? "is not valid JSON" : problemIn(file);
+    std::string text;
+    std::string problem = ServiceFiles::read(path, text, kMaxFileBytes);
+    nlohmann::json file;
+    if (problem.empty()) {
+        file = nlohmann::json::parse(text, nullptr, false);
+        problem = file.is_discarded() ? "is not valid JSON" : structureProblem(file);
+    }
     if (!problem.empty()) {
         engine::Log::line("settings: " + path + ": " + problem + "; using the defaults");
         return false;
     }
-    take(file);
-    return true;
+    return take(path, file);
 }
 
 bool GameSettings::save(const std::string& path)
@@ -199,5 +256,6 @@ nlohmann::json GameSettings::toJson()
 
 void GameSettings::reset()
 {
-    take(defaults());
+    for (const Setting& s : settings())
+        std::visit([&](auto* p) { *p = defaultOf(s).get<std::remove_pointer_t<decltype(p)>>(); }, s.value);
 }

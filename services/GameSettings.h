@@ -7,8 +7,10 @@
 // The player-editable settings of the services: one JSON file, "settings.json", in the
 // per-user config folder ($XDG_CONFIG_HOME/hookstone, else ~/.config/hookstone; with
 // --data-dir, in that folder). A first start writes the file with the defaults below.
-// A key the file leaves out keeps its default; a malformed file is reported and the
-// defaults are used, and the file is left as it is for the player to mend.
+// A key the file leaves out keeps its default, and so does a value of the wrong type or
+// out of range, with a log line naming it. A file that isn't a JSON object of sections (or
+// is over 1 MiB) is reported and all the defaults are used. The file is never rewritten:
+// the player mends it.
 //
 // The values are static fields, so the runner's `set` can change them for a run.
 class GameSettings {
@@ -43,7 +45,7 @@ public:
     static bool windowFullScreen;
 
     // Reads the file, creating it with the defaults when it doesn't exist. Returns false
-    // (after one log line naming the file and the problem) when the defaults had to be used.
+    // (after a log line naming the file and each problem) when a default had to be used.
     static bool load(const std::string& path);
     // Writes the current values back, keeping what else the file holds; a file that is not
     // valid settings is left alone for the player to mend. False when nothing was written.

@@ -7,6 +7,8 @@
 #include "services/GameSettings.h"
 #include "services/HitSender.h"
 
+#include <curl/curl.h>
+
 std::string GoogleAnalytics::propertyID;
 std::string GoogleAnalytics::bundleID;
 std::string GoogleAnalytics::appName;
@@ -56,34 +58,36 @@ void GoogleAnalytics::LogScreen(const std::string& title)
     HitSender::send(HitUrl(host, title));
 }
 
+// Every value is encoded, the literals too: a setting holding "&cid=" or "#" must stay one
+// value of its key instead of adding a key or cutting the request short.
 std::string GoogleAnalytics::HitUrl(const std::string& host, const std::string& title)
 {
     fillStatics();
-    return "http://" + host + "/collect?v=1&ul=en-us&t=appview&sr=" + screenRes + "&an=" + UrlEncode(appName) +
-           "&a=448166238&tid=" + propertyID + "&aid=" + bundleID + "&cid=" + UrlEncode(clientID) + "&_u=.sB&av=" +
-           appVersion + "&_v=ma1b3&cd=" + UrlEncode(title) + "&qt=2500&z=185";
+    // Made only once a view is about to be sent: with analytics off no id is kept at all.
+    if (clientID.empty()) clientID = ClientId::get();
+    const std::pair<const char*, std::string> query[] = {
+        {"v", "1"},           {"ul", "en-us"},   {"t", "appview"},   {"sr", screenRes}, {"an", appName},
+        {"a", "448166238"},   {"tid", propertyID}, {"aid", bundleID}, {"cid", clientID}, {"_u", ".sB"},
+        {"av", appVersion},   {"_v", "ma1b3"},   {"cd", title},      {"qt", "2500"},    {"z", "185"},
+    };
+    std::string url = "http://" + host + "/collect";
+    char separator = '?';
+    for (const auto& [key, value] : query) {
+        url += separator + std::string(key) + "=" + UrlEncode(value);
+        separator = '&';
+    }
+    return url;
 }
 
-// The web request facility the hits were first sent through escapes a blank as "%20",
-// not "+"; the collection endpoint reads both, and "%20" keeps the screen names readable
-// in its reports the same way.
+// Form encoding by curl, which leaves only letters, digits and "-_.~" as they are; a blank
+// becomes "%20", as the web request facility the hits were first sent through wrote it
+// (the collection endpoint reads it and "+" alike).
 std::string GoogleAnalytics::UrlEncode(const std::string& text)
 {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                           byte == '-' || byte == '_' || byte == '.' || byte == '~';
-        if (plain) {
-            out += c;
-        } else {
-            out += '%';
-            out += hex[byte >> 4];
-            out += hex[byte & 0x0F];
-        }
-    }
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    if (escaped == nullptr) return {};
+    std::string out = escaped;
+    curl_free(escaped);
     return out;
 }
 
@@ -95,7 +99,6 @@ void GoogleAnalytics::fillStatics()
     bundleID = GameSettings::analyticsBundleId;
     appName = GameSettings::analyticsAppName;
     screenRes = std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height());
-    clientID = ClientId::get();
 }
 
 bool GoogleAnalytics::Configured() { return OffReason().empty(); }

@@ -4,7 +4,8 @@
 
 // Screen views for the analytics service: one fire-and-forget HTTP GET per view. The
 // identity fields are filled once, the first time a screen is logged, and keep those
-// values for the rest of the run (the screen size included).
+// values for the rest of the run (the screen size included); the client id waits for the
+// first view actually sent, so that with analytics off none is made.
 class GoogleAnalytics {
 public:
     static std::string propertyID;
@@ -23,7 +24,8 @@ public:
     // Why nothing is sent, in plain words; empty when Configured().
     static std::string OffReason();
 
-    // The request for one view of `title` to `host`.
+    // The request for one view of `title` to `host`, every query value URL-encoded. Makes
+    // the client id when there is none yet.
     static std::string HitUrl(const std::string& host, const std::string& title);
     // Form encoding: UTF-8 bytes, letters, digits and "-_.~" as they are, every other byte
     // (the blank too) as %XX.

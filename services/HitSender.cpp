@@ -1,6 +1,10 @@
 #include "services/HitSender.h"
 
+#include "engine/core/Log.h"
+
 #include <curl/curl.h>
+
+#include <atomic>
 
 #include <condition_variable>
 #include <deque>
@@ -74,11 +78,24 @@ private:
         return stopping_;
     }
 
+    // A request curl won't even make is our fault, not the network's: worth one log line.
+    static bool refused(CURLcode code)
+    {
+        return code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_BAD_FUNCTION_ARGUMENT;
+    }
+
+    void noteRefused(const std::string& url, CURLcode code)
+    {
+        if (refusalLogged_.exchange(true)) return;
+        engine::Log::line("analytics: curl refused the request " + url + " (" + curl_easy_strerror(code) +
+                          "); later refusals are not logged");
+    }
+
     void get(const std::string& url)
     {
         CURL* curl = curl_easy_init();
         if (curl == nullptr) return;
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        CURLcode code = curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -88,14 +105,16 @@ private:
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Worker::abortWhenStopping);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        curl_easy_perform(curl);
+        if (code == CURLE_OK) code = curl_easy_perform(curl);
         curl_easy_cleanup(curl);
+        if (refused(code)) noteRefused(url, code);
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::string> waiting_;
     bool stopping_ = false;
+    std::atomic<bool> refusalLogged_{false};
     std::thread thread_;
 };
 

@@ -3,7 +3,8 @@
 #include <string>
 
 // Sends analytics requests from one background thread, so a slow or absent network never
-// holds up a frame. A request is an HTTP GET whose answer and errors are ignored. The thread
+// holds up a frame. A request is an HTTP GET whose answer and network errors are ignored;
+// the first request curl refuses to make (a malformed URL) is logged. The thread
 // starts with the first request and is stopped and joined when the program ends; requests
 // still waiting then are dropped.
 class HitSender {

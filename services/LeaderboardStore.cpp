@@ -16,6 +16,8 @@
 
 namespace {
 constexpr const char* kFileName = "leaderboards.json";
+// Ten scores a board take a few hundred bytes; a file this big is not ours.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 struct State {
     bool loaded = false;
@@ -40,6 +42,11 @@ std::string problemIn(const nlohmann::json& file)
         if (!it.value().is_array()) return "/boards/" + it.key() + " is not a list";
         for (const nlohmann::json& score : it.value()) {
             if (!score.is_number_integer()) return "/boards/" + it.key() + " holds something other than whole numbers";
+            // An unsigned number beyond the signed range would wrap on the way in.
+            const auto limit = static_cast<std::uint64_t>(LeaderboardStore::kMaxScore);
+            const bool inRange = score.is_number_unsigned() ? score.get<std::uint64_t>() <= limit
+                                                            : LeaderboardStore::inRange(score.get<std::int64_t>());
+            if (!inRange) return "/boards/" + it.key() + " holds " + score.dump() + ", " + LeaderboardStore::rangeText();
         }
     }
     return {};
@@ -55,9 +62,8 @@ void load(State& s, const std::string& path)
     std::string text;
     std::string problem;
     nlohmann::json file;
-    if (!ServiceFiles::read(path, text)) {
-        problem = "cannot be read";
-    } else {
+    problem = ServiceFiles::read(path, text, kMaxFileBytes);
+    if (problem.empty()) {
         file = nlohmann::json::parse(text, nullptr, false);
         problem = file.is_discarded() ? "is not valid JSON" : problemIn(file);
     }
@@ -114,8 +120,18 @@ std::vector<std::int64_t> LeaderboardStore::scores(const std::string& leaderboar
     return it == s.boards.end() ? std::vector<std::int64_t>{} : it->second;
 }
 
+bool LeaderboardStore::inRange(std::int64_t score) { return score >= 0 && score <= kMaxScore; }
+
+std::string LeaderboardStore::rangeText()
+{
+    std::string text = "outside 0 to ";
+    text += std::to_string(kMaxScore);
+    return text;
+}
+
 std::string LeaderboardStore::report(const std::string& leaderboardId, std::int64_t score)
 {
+    if (!inRange(score)) return "the score is " + rangeText();
     State& s = current();
     auto known = s.boards.find(leaderboardId);
     std::vector<std::int64_t> scores = known == s.boards.end() ? std::vector<std::int64_t>{} : known->second;

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -48,12 +46,36 @@ std::string ServiceFiles::writeAtomically(const std::string& path, const std::st
     return {};
 }
 
-bool ServiceFiles::read(const std::string& path, std::string& text)
+std::string ServiceFiles::read(const std::string& path, std::string& text, std::size_t limit)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    text = contents.str();
-    return !in.bad();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+    text.clear();
+    char buffer[16384];
+    std::string problem;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            problem = std::string("cannot be read: ") + std::strerror(errno);
+            break;
+        }
+        if (n == 0) break;
+        // Stops at the limit, so that a huge file is never held whole.
+        if (text.size() + static_cast<std::size_t>(n) > limit) {
+            problem = "is larger than " + sizeText(limit);
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!problem.empty()) text.clear();
+    return problem;
+}
+
+std::string ServiceFiles::sizeText(std::size_t bytes)
+{
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
 }

@@ -1,6 +1,8 @@
 #include "app/session/Startup.h"
 
 #include "app/session/DataFolder.h"
+#include "app/session/DataFolderLock.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -21,6 +23,21 @@ namespace {
 // The level of a developer start (--level), 0 for the normal start.
 int developerLevel = 0;
 bool legacyStart = false;
+
+// False when another game runs on the folder: said on stderr, and in a message box when the
+// game would have opened a window, before anything in the folder is touched.
+bool lockDataFolder(const std::string& dir, const GameOptions& options)
+{
+    std::string message;
+    const DataFolderLock::Result result = DataFolderLock::acquire(dir, message);
+    if (result == DataFolderLock::Result::Unavailable) engine::Log::line("data folder: " + message);
+    if (result != DataFolderLock::Result::InUse) return true;
+    const std::string text = "hookstone: " + message;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    if (!options.headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hookstone", text.c_str(), nullptr);
+    return false;
+}
 } // namespace
 
 std::string Startup::dataDirectory(const GameOptions& options)
@@ -50,6 +67,7 @@ bool Startup::begin(const GameOptions& options)
             std::fprintf(stderr, "cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
             return false;
         }
+        if (!lockDataFolder(dir, options)) return false;
     }
     const std::string log = logFile(options);
     if (!log.empty()) {
@@ -106,5 +124,6 @@ void Startup::quit()
 void Startup::end()
 {
     engine::PlayerPrefs::close();
+    DataFolderLock::release();
     engine::Log::openFile("");
 }

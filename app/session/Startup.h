@@ -16,7 +16,8 @@ public:
     static constexpr const char* targetScene = "Target";
     static constexpr const char* legacyScene = "LegacyLoading";
 
-    // Returns false (with a message on stderr) when the data folder can't be made.
+    // Returns false (with a message on stderr) when the data folder can't be made or another
+    // running game holds it.
     static bool begin(const GameOptions& options);
     // The first scene, the level asked for with --level, or the legacy loading screen (--legacy).
     static void loadFirstScene(engine::World& world);

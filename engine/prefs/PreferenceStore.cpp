@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <cfloat>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -51,8 +53,10 @@ public:
         sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     }
 
-    int integer(int column) const { return sqlite3_column_int(stmt_, column); }
+    int columnType(int column) const { return sqlite3_column_type(stmt_, column); }
+    sqlite3_int64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
     double real(int column) const { return sqlite3_column_double(stmt_, column); }
+    sqlite3_stmt* get() const { return stmt_; }
     std::string text(int column) const
     {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
@@ -139,6 +143,38 @@ std::string moveAside(const std::string& path)
     return target;
 }
 
+// A path as an SQLite URI, for opening with parameters.
+std::string fileUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[c & 0x0F];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// A stored value as a person editing the file would write it, for messages.
+std::string storedText(sqlite3_stmt* row, int column)
+{
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_NULL: return "nothing";
+    case SQLITE_BLOB: return "binary data";
+    case SQLITE_TEXT: {
+        std::string text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        if (text.size() > 40) text = text.substr(0, 40) + "...";
+        return "'" + text + "'";
+    }
+    default: return reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    }
+}
+
 // The float's shortest text, so 0.3f dumps as 0.3 rather than 0.30000001192092896.
 nlohmann::json floatJson(float value)
 {
@@ -174,7 +210,9 @@ PreferenceStore::PreferenceStore(const std::string& path) : path_(path)
 
 PreferenceStore::~PreferenceStore()
 {
-    save();
+    if (!save()) {
+        Log::line("Preferences: could not save to " + path_ + " before closing; not saved: " + pendingList());
+    }
     closeFile();
 }
 
@@ -216,7 +254,7 @@ void PreferenceStore::deleteKey(const std::string& key)
 {
     for (PrefType type : kAllTypes) {
         const Slot slot{key, type};
-        if (values_.erase(slot) > 0 && db_ != nullptr) {
+        if (values_.erase(slot) > 0 && access_ != Access::Memory) {
             pending_[slot] = std::nullopt;
         }
     }
@@ -227,12 +265,23 @@ bool PreferenceStore::save()
     if (pending_.empty()) {
         return true;
     }
-    const std::string error = writePending();
+    std::string error = "the file can't be written";
+    if (access_ == Access::Writable || reopenForWriting()) {
+        error = writePending();
+    }
     if (!error.empty()) {
-        Log::line("Preferences: could not save to " + path_ + " (" + error + "); will retry at the next save");
+        if (!failing_) {
+            Log::line("Preferences: could not save to " + path_ + " (" + error +
+                      "); progress can't be saved now, changes are kept and saved at the next chance");
+        }
+        failing_ = true;
         return false;
     }
     pending_.clear();
+    if (failing_) {
+        Log::line("Preferences: saved to " + path_ + " again");
+    }
+    failing_ = false;
     return true;
 }
 
@@ -277,58 +326,212 @@ void PreferenceStore::open()
                   " and started an empty store");
         result = tryOpen(problem);
     }
-    if (result != OpenResult::Opened) {
+    switch (result) {
+    case OpenResult::Opened: access_ = Access::Writable; break;
+    case OpenResult::ReadOnly:
+        access_ = Access::ReadOnly;
+        failing_ = true;
+        Log::line("Preferences: " + path_ + " can't be written (" + problem +
+                  "); the saved progress is loaded, but progress can't be saved now");
+        break;
+    case OpenResult::Corrupt:
+    case OpenResult::Unusable:
         Log::line("Preferences: cannot use " + path_ + " (" + problem + "); progress is kept in memory only");
+        break;
     }
 }
 
+// Reads the file first and only then makes it writable, so that a file which can only be
+// read still gives its values and a bad file is not changed before it is moved aside.
 PreferenceStore::OpenResult PreferenceStore::tryOpen(std::string& problem)
 {
     std::error_code ignored; // a folder that cannot be made shows up as a failed open
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     problem.clear();
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc == SQLITE_OK) {
-        rc = prepareFile(problem);
+        rc = readFile(problem);
+    }
+    if (rc != SQLITE_OK) {
+        if (problem.empty()) {
+            problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        }
+        abandon();
+        return isCorruption(rc) ? OpenResult::Corrupt : readOnlyFallback(problem);
+    }
+    if (makeWritable(problem) != SQLITE_OK) {
+        closeFile();
+        return OpenResult::ReadOnly;
+    }
+    return OpenResult::Opened;
+}
+
+// Where the journal files SQLite keeps beside a store can't be made (a read-only folder),
+// the file alone is read as it is.
+PreferenceStore::OpenResult PreferenceStore::readOnlyFallback(std::string& problem)
+{
+    const std::string writeProblem = problem;
+    int rc = connect(path_, SQLITE_OPEN_READONLY);
+    if (rc == SQLITE_OK) {
+        rc = readFile(problem);
+    }
+    if (rc != SQLITE_OK && !isCorruption(rc)) {
+        abandon();
+        rc = connect(fileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (rc == SQLITE_OK) {
+            rc = readFile(problem);
+        }
     }
     if (rc == SQLITE_OK) {
-        return OpenResult::Opened;
+        closeFile();
+        problem = writeProblem;
+        return OpenResult::ReadOnly;
     }
-    if (problem.empty()) {
+    if (problem.empty() || problem == writeProblem) {
         problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     }
-    if (db_ != nullptr) {
-        // Leave a bad file as it was found: closing would otherwise fold its log into it.
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    }
-    closeFile();
-    values_.clear();
+    abandon();
     return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unusable;
 }
 
-int PreferenceStore::prepareFile(std::string& problem)
+int PreferenceStore::connect(const std::string& name, int flags)
+{
+    closeFile();
+    const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    }
+    return rc;
+}
+
+int PreferenceStore::readFile(std::string& problem)
+{
+    bool hasTable = false;
+    int rc = checkIntegrity(db_, problem);
+    if (rc == SQLITE_OK) {
+        rc = checkSchema(hasTable, problem);
+    }
+    if (rc == SQLITE_OK && hasTable) {
+        rc = loadValues();
+    }
+    return rc;
+}
+
+int PreferenceStore::makeWritable(std::string& problem)
 {
     if (sqlite3_db_readonly(db_, "main") == 1) {
         problem = "the file is read-only";
         return SQLITE_READONLY;
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // Checked first, so that a bad file is not changed before it is moved aside.
-    int rc = checkIntegrity(db_, problem);
-    if (rc == SQLITE_OK) {
-        rc = exec(db_, "PRAGMA journal_mode=WAL");
-    }
+    int rc = exec(db_, "PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK) {
         rc = exec(db_, "PRAGMA synchronous=FULL");
     }
     if (rc == SQLITE_OK) {
         rc = exec(db_, kCreateTable);
     }
-    if (rc == SQLITE_OK) {
-        rc = loadValues();
+    if (rc != SQLITE_OK) {
+        problem = sqlite3_errmsg(db_);
     }
     return rc;
 }
+
+// A store that could only be read gets every value written once it can be written again,
+// so the file ends up as the game has it whatever happened to the file meanwhile.
+bool PreferenceStore::reopenForWriting()
+{
+    std::string problem;
+    int rc = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (rc == SQLITE_OK) {
+        rc = makeWritable(problem);
+    }
+    if (rc != SQLITE_OK) {
+        closeFile();
+        return false;
+    }
+    access_ = Access::Writable;
+    for (const auto& [slot, value] : values_) {
+        pending_.try_emplace(slot, value);
+    }
+    return true;
+}
+
+// The file must hold our one table, or nothing at all (a new store).
+int PreferenceStore::checkSchema(bool& hasTable, std::string& problem)
+{
+    Statement tables(db_, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    bool anyTable = false;
+    bool prefsTable = false;
+    int rc = SQLITE_OK;
+    while ((rc = tables.step()) == SQLITE_ROW) {
+        anyTable = true;
+        prefsTable = prefsTable || tables.text(0) == "prefs";
+    }
+    if (rc != SQLITE_DONE) {
+        return rc;
+    }
+    hasTable = prefsTable;
+    if (!anyTable) {
+        return SQLITE_OK;
+    }
+    if (!prefsTable) {
+        problem = "it holds no table of preferences";
+        return SQLITE_CORRUPT;
+    }
+    Statement columns(db_, "SELECT name, pk FROM pragma_table_info('prefs')");
+    std::string found;
+    while ((rc = columns.step()) == SQLITE_ROW) {
+        found += (found.empty() ? "" : ", ") + columns.text(0) + (columns.integer(1) > 0 ? " (key)" : "");
+    }
+    if (rc != SQLITE_DONE) {
+        return rc;
+    }
+    if (found != "key (key), type (key), value") {
+        problem = "its table of preferences has the columns " + found + ", not key (key), type (key), value";
+        return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
+}
+
+namespace {
+
+// A value that is not of its row's type, or beyond its range, reads as absent: a hand-edited
+// "abc" must not become 0 and a 99999999999 must not wrap.
+std::optional<PreferenceStore::Value> readValue(const Statement& row, PrefType type, std::string& problem)
+{
+    using Value = PreferenceStore::Value;
+    const int stored = row.columnType(2);
+    switch (type) {
+    case PrefType::Int:
+        if (stored != SQLITE_INTEGER) {
+            problem = "is not a whole number";
+        } else if (row.integer(2) < INT_MIN || row.integer(2) > INT_MAX) {
+            problem = "is beyond the range of a 32-bit integer";
+        } else {
+            return Value(static_cast<int>(row.integer(2)));
+        }
+        break;
+    case PrefType::Float:
+        if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) {
+            problem = "is not a number";
+        } else if (!std::isfinite(row.real(2)) || std::fabs(row.real(2)) > FLT_MAX) {
+            problem = "is beyond the range of a float";
+        } else {
+            return Value(static_cast<float>(row.real(2)));
+        }
+        break;
+    case PrefType::String:
+        if (stored != SQLITE_TEXT) {
+            problem = "is not text";
+        } else {
+            return Value(row.text(2));
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int PreferenceStore::loadValues()
 {
@@ -341,11 +544,14 @@ int PreferenceStore::loadValues()
             Log::line("Preferences: skipped " + key + " in " + path_ + " (unknown type " + select.text(1) + ")");
             continue;
         }
-        switch (*type) {
-        case PrefType::Int: values_[{key, *type}] = select.integer(2); break;
-        case PrefType::Float: values_[{key, *type}] = static_cast<float>(select.real(2)); break;
-        case PrefType::String: values_[{key, *type}] = select.text(2); break;
+        std::string problem;
+        std::optional<Value> value = readValue(select, *type, problem);
+        if (!value) {
+            Log::line("Preferences: " + path_ + ": " + key + " (" + typeName(*type) + ") holds " +
+                      storedText(select.get(), 2) + ", which " + problem + "; it reads as the default");
+            continue;
         }
+        values_[{key, *type}] = std::move(*value);
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -377,6 +583,28 @@ std::string PreferenceStore::writePending()
     return error;
 }
 
+// The changes still pending, for the log: "Diamond (float) 25, Top1 (string) removed".
+std::string PreferenceStore::pendingList() const
+{
+    std::string list;
+    for (const auto& [slot, change] : pending_) {
+        list += list.empty() ? "" : ", ";
+        list += slot.first + " (" + typeName(slot.second) + ") ";
+        list += change ? valueJson(*change).dump() : std::string("removed");
+    }
+    return list;
+}
+
+// Leaves a bad file as it was found: closing would otherwise fold its log into it.
+void PreferenceStore::abandon()
+{
+    if (db_ != nullptr) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    closeFile();
+    values_.clear();
+}
+
 void PreferenceStore::closeFile()
 {
     sqlite3_close(db_);
@@ -386,7 +614,7 @@ void PreferenceStore::closeFile()
 void PreferenceStore::set(const std::string& key, Value value)
 {
     const Slot slot{key, static_cast<PrefType>(value.index())};
-    if (db_ != nullptr) {
+    if (access_ != Access::Memory) {
         pending_[slot] = value;
     }
     values_[slot] = std::move(value);

@@ -24,17 +24,22 @@ enum class PrefType { Int, Float, String };
 //
 // Reads come from a cache filled at open. Writes stay pending until save(), which commits
 // them in one transaction with synchronous=FULL, so a committed value survives a crash.
-// The destructor saves what is still pending.
+// A commit that fails (a full disk, a file that can only be read) keeps the changes pending
+// and is tried again at every later save and when the store closes; what still can't be
+// written then is named in the log. The destructor saves what is still pending.
 class PreferenceStore {
 public:
     // The alternatives are in PrefType's order, so index() is the type.
     using Value = std::variant<int, float, std::string>;
 
     // Opens or creates the store at `path`; an empty path gives a store kept only in memory.
-    // A damaged file (not SQLite, truncated, failing its integrity check) is moved aside to
-    // "<path>.corrupt-YYYYMMDD-HHMMSS" and an empty store takes its place; any other file
-    // that cannot be used (read-only, out of reach) is left alone and the values are kept
-    // in memory. Both are reported in the log.
+    // A damaged file (not SQLite, truncated, failing its integrity check, not a store of
+    // ours) is moved aside to "<path>.corrupt-YYYYMMDD-HHMMSS" and an empty store takes its
+    // place. A file that can be read but not written (immutable, in a read-only folder, on a
+    // full disk) gives its values and keeps changes pending until it can be written. A file
+    // that can't even be read is left alone, never written, and the values are kept in
+    // memory. Each is reported in the log. A stored value of the wrong type or out of range
+    // reads as absent, with one log line naming its key.
     explicit PreferenceStore(const std::string& path);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -53,8 +58,9 @@ public:
     bool hasKey(const std::string& key, PrefType type) const;
     void deleteKey(const std::string& key);
 
-    // Commits every pending change. On failure it logs, keeps the changes pending for the
-    // next save and returns false. Nothing pending is a successful no-op.
+    // Commits every pending change. On failure it keeps the changes pending for the next
+    // save and returns false; the first failure of a run of them is logged. Nothing
+    // pending is a successful no-op.
     bool save();
 
     // Every value, saved or pending, by key then type:
@@ -62,8 +68,11 @@ public:
     nlohmann::json dump() const;
 
     const std::string& path() const { return path_; }
-    // False when nothing reaches a file: no path was given or the file could not be used.
-    bool isPersistent() const { return db_ != nullptr; }
+    // False when no file backs the values: no path was given or the file could not be read.
+    bool isPersistent() const { return access_ != Access::Memory; }
+    // True when a file was asked for but progress doesn't reach it now: it can't be read or
+    // written, or the last commit failed. The player should be told.
+    bool cannotSave() const { return !path_.empty() && (access_ != Access::Writable || failing_); }
 
     // The per-user data folder (e.g. ~/.local/share/hookstone/prefs.sqlite); empty, and
     // logged, when the platform has none.
@@ -72,13 +81,22 @@ public:
 
 private:
     using Slot = std::pair<std::string, PrefType>;
-    enum class OpenResult { Opened, Corrupt, Unusable };
+    // Memory: nothing of a file was read, so nothing is ever written to it.
+    enum class Access { Memory, ReadOnly, Writable };
+    enum class OpenResult { Opened, ReadOnly, Corrupt, Unusable };
 
     void open();
     OpenResult tryOpen(std::string& problem);
-    int prepareFile(std::string& problem);
+    OpenResult readOnlyFallback(std::string& problem);
+    int connect(const std::string& name, int flags);
+    int readFile(std::string& problem);
+    int makeWritable(std::string& problem);
+    bool reopenForWriting();
+    int checkSchema(bool& hasTable, std::string& problem);
     int loadValues();
     std::string writePending();
+    std::string pendingList() const;
+    void abandon();
     void closeFile();
 
     void set(const std::string& key, Value value);
@@ -86,6 +104,9 @@ private:
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    Access access_ = Access::Memory;
+    // The last commit failed; cleared by the next one that succeeds.
+    bool failing_ = false;
     std::map<Slot, Value> values_;
     // Changes since the last save; an empty optional deletes.
     std::map<Slot, std::optional<Value>> pending_;

@@ -3,6 +3,7 @@
 #include "services/ClientId.h"
 #include "services/GameSettings.h"
 #include "services/GoogleAnalytics.h"
+#include "services/HitSender.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -10,8 +11,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -126,6 +130,48 @@ TEST_F(AnalyticsTest, FormEncodingKeepsOnlyUnreservedCharacters)
     for (const auto& [text, encoded] : cases) EXPECT_EQ(GoogleAnalytics::UrlEncode(text), encoded) << text;
 }
 
+TEST_F(AnalyticsTest, SettingsHoldingQuerySyntaxStayOneValueEach)
+{
+    GameSettings::analyticsPropertyId = "UA-1&cid=forged";
+    GameSettings::analyticsAppName = "Mine #1";
+    GameSettings::analyticsBundleId = "a/b?c=d";
+    GoogleAnalytics::LogScreen("Shop Screen");
+    const std::optional<std::string> request = server.nextRequest();
+    ASSERT_TRUE(request.has_value());
+    const std::string id = storedClientId();
+    EXPECT_EQ(*request, "GET /collect?v=1&ul=en-us&t=appview&sr=1280x720&an=Mine%20%231&a=448166238"
+                        "&tid=UA-1%26cid%3Dforged&aid=a%2Fb%3Fc%3Dd&cid=" +
+                            id + "&_u=.sB&av=1.0&_v=ma1b3&cd=Shop%20Screen&qt=2500&z=185 HTTP/1.1");
+}
+
+TEST_F(AnalyticsTest, ARequestCurlRefusesIsLoggedOnce)
+{
+    engine::Log::takeRecent();
+    HitSender::send("gopher://127.0.0.1/collect");
+    HitSender::send("gopher://127.0.0.1/again");
+    std::size_t refused = 0;
+    for (int i = 0; i < 500 && refused == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        refused += countWith(engine::Log::takeRecent(), "analytics: curl refused the request gopher://127.0.0.1/collect");
+    }
+    EXPECT_EQ(refused, 1u);
+    // A request sent after both is answered, so both refusals have been dealt with by then.
+    HitSender::send("http://" + server.host() + "/collect?after");
+    ASSERT_TRUE(server.nextRequest().has_value());
+    EXPECT_EQ(countWith(engine::Log::takeRecent(), "curl refused"), 0u);
+}
+
+TEST_F(AnalyticsTest, TheClientIdIsMadeOnlyWhenAViewIsSent)
+{
+    GameSettings::analyticsHost = "";
+    GoogleAnalytics::LogScreen("Target Screen");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("client-id"))) << "analytics is off";
+    GameSettings::analyticsHost = server.host();
+    GoogleAnalytics::LogScreen("Target Screen");
+    ASSERT_TRUE(server.nextRequest().has_value());
+    EXPECT_TRUE(ClientId::isValid(storedClientId()));
+}
+
 TEST_F(AnalyticsTest, TheClientIdStaysTheSameFromRunToRunAndAMalformedOneIsReplaced)
 {
     const std::string first = ClientId::get();
@@ -133,12 +179,21 @@ TEST_F(AnalyticsTest, TheClientIdStaysTheSameFromRunToRunAndAMalformedOneIsRepla
     EXPECT_EQ(ClientId::get(), first);
     EXPECT_EQ(storedClientId(), first);
 
-    std::ofstream(dir.file("client-id")) << "alice@example.org\n";
-    engine::Log::takeRecent();
-    const std::string fresh = ClientId::get();
-    EXPECT_TRUE(ClientId::isValid(fresh));
-    EXPECT_EQ(storedClientId(), fresh);
-    EXPECT_EQ(countWith(engine::Log::takeRecent(), dir.file("client-id")), 1u);
+    const std::pair<std::string, const char*> bad[] = {
+        {"alice@example.org\n", "holds no client id"},
+        {first + std::string(2000, ' ') + "\n", "is larger than 1 KiB"},
+    };
+    for (const auto& [text, problem] : bad) {
+        SCOPED_TRACE(problem);
+        std::ofstream(dir.file("client-id")) << text;
+        engine::Log::takeRecent();
+        const std::string fresh = ClientId::get();
+        EXPECT_TRUE(ClientId::isValid(fresh));
+        EXPECT_EQ(storedClientId(), fresh);
+        const std::vector<std::string> lines = engine::Log::takeRecent();
+        EXPECT_EQ(countWith(lines, dir.file("client-id")), 1u);
+        EXPECT_EQ(countWith(lines, problem), 1u);
+    }
 }
 
 TEST_F(AnalyticsTest, EndlessLevelsSendNoStartButTheirWinsAndLosses)

@@ -54,32 +54,101 @@ TEST_F(GameSettingsTest, KeysLeftOutKeepTheirDefaults)
     EXPECT_EQ(GameSettings::adBannerUnitId, defaultBanner);
 }
 
-TEST_F(GameSettingsTest, AMalformedFileIsReportedAndLeftForThePlayer)
+TEST_F(GameSettingsTest, AFileThatIsNoObjectOfSectionsIsReportedAndAllTheDefaultsAreUsed)
 {
     struct Case {
-        const char* text;
-        const char* problem;
+        std::string text;
+        std::string problem;
     };
     const Case cases[] = {
         {"{\"ads\": {", "is not valid JSON"},
+        {R"({"ads": {"rewardedVideoSeconds": 1e999}})", "is not valid JSON"}, // beyond a double
         {"[1, 2]", "is not a JSON object"},
         {R"({"ads": 3})", "/ads is not an object"},
-        {R"({"leaderboard": {"signInRefused": "yes"}})", "/leaderboard/signInRefused has the wrong type"},
-        {R"({"ads": {"loadFailureChance": 2}})", "/ads/loadFailureChance is not between 0 and 1"},
+        {R"({"analytics": {"host": "example.test"}, "pad": ")" + std::string(1 << 20, ' ') + "\"}",
+         "is larger than 1 MiB"},
     };
     GameSettings::load(path);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.problem);
         write(std::string(R"({"analytics": {"host": "example.test"}})"));
         GameSettings::load(path);
         engine::Log::takeRecent();
         write(c.text);
         EXPECT_FALSE(GameSettings::load(path));
         EXPECT_EQ(GameSettings::analyticsHost, "") << "the defaults are used, not the previous file";
-        EXPECT_EQ(read(), c.text);
+        EXPECT_TRUE(read() == c.text) << "the file is left for the player to mend";
         const auto lines = engine::Log::takeRecent();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0], "settings: " + path + ": " + c.problem + "; using the defaults");
+    }
+}
+
+TEST_F(GameSettingsTest, AValueOfTheWrongTypeOrOutOfRangeKeepsItsDefaultAndIsReported)
+{
+    struct Case {
+        const char* value; // in the "ads" section beside a good host
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"("loadFailureChance": 2)", "/ads/loadFailureChance 2 is not between 0 and 1; its default 0.0 is used"},
+        {R"("loadFailureChance": -0.5)", "/ads/loadFailureChance -0.5 is not between 0 and 1; its default 0.0 is used"},
+        {R"("rewardedVideoSeconds": -5)", "/ads/rewardedVideoSeconds -5 is not between 0 and 600; its default 5.0 is used"},
+        {R"("rewardedVideoSeconds": 1e9)", "/ads/rewardedVideoSeconds 1e+09 is not between 0 and 600; its default 5.0 is used"},
+        {R"("rewardedVideoSeconds": "30")", "/ads/rewardedVideoSeconds has the wrong type (a number belongs there)"},
+        {R"("bannerUnitId": 7)", "/ads/bannerUnitId has the wrong type (text belongs there)"},
+    };
+    GameSettings::load(path);
+    const std::string defaultBanner = GameSettings::adBannerUnitId;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        engine::Log::takeRecent();
+        write(std::string(R"({"analytics": {"host": "example.test"}, "ads": {"testDeviceId": "T1", )") + c.value + "}}");
+        EXPECT_FALSE(GameSettings::load(path));
+        EXPECT_EQ(GameSettings::analyticsHost, "example.test") << "the good values are taken";
+        EXPECT_EQ(GameSettings::testDeviceId, "T1");
+        EXPECT_DOUBLE_EQ(GameSettings::adLoadFailureChance, 0.0);
+        EXPECT_DOUBLE_EQ(GameSettings::rewardedVideoSeconds, 5.0);
+        EXPECT_EQ(GameSettings::adBannerUnitId, defaultBanner);
+        const auto lines = engine::Log::takeRecent();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("settings: " + path + ": " + c.problem, 0), 0u) << lines[0];
+    }
+    write(R"({"leaderboard": {"signInRefused": "yes"}})");
+    EXPECT_FALSE(GameSettings::load(path));
+    EXPECT_FALSE(GameSettings::signInRefused);
+}
+
+TEST_F(GameSettingsTest, TheRunnersSetHoldsNumbersToTheSameRanges)
+{
+    struct Case {
+        const char* field;
+        const char* value;
+        double expected;
+    };
+    const Case cases[] = {
+        {"GameSettings.ads.rewardedVideoSeconds", "3", 3.0},
+        {"GameSettings.ads.rewardedVideoSeconds", "-1", 5.0},
+        {"GameSettings.ads.rewardedVideoSeconds", "1e308", 5.0},
+        {"GameSettings.ads.rewardedVideoSeconds", "nan", 5.0},
+        {"GameSettings.ads.loadFailureChance", "1", 1.0},
+        {"GameSettings.ads.loadFailureChance", "1.5", 0.0},
+        {"GameSettings.ads.loadFailureChance", "-0.1", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        GameSettings::reset();
+        engine::Log::takeRecent();
+        EXPECT_EQ(engine::StaticFields::set(c.field, c.value), "");
+        const double now = std::string(c.field).find("Seconds") != std::string::npos ? GameSettings::rewardedVideoSeconds
+                                                                                      : GameSettings::adLoadFailureChance;
+        EXPECT_DOUBLE_EQ(now, c.expected);
+        const auto lines = engine::Log::takeRecent();
+        const bool defaulted = c.expected != std::strtod(c.value, nullptr);
+        ASSERT_EQ(lines.size(), defaulted ? 1u : 0u);
+        if (defaulted) {
+            EXPECT_NE(lines[0].find(std::string(c.field) + " "), std::string::npos) << lines[0];
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -127,9 +128,17 @@ TEST_F(SocialPlatformTest, EachBoardKeepsItsTenBestDistinctScoresInTheFile)
 
 TEST_F(SocialPlatformTest, ACorruptScoresFileIsReportedKeptAsideAndNeverOverwritten)
 {
-    const char* damaged[] = {"{\"boards\": {\"board\": [1, 2", "[1, 2]", "{\"boards\": {\"board\": [\"many\"]}}"};
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
+    const std::string damaged[] = {
+        "{\"boards\": {\"board\": [1, 2",
+        "[1, 2]",
+        "{\"boards\": {\"board\": [\"many\"]}}",
+        "{\"boards\": {\"board\": [300, -5]}}",
+        "{\"boards\": {\"board\": [9007199254740992]}}",
+        "{\"boards\": {\"board\": [18446744073709551615]}}", // would wrap to -1
+        "{\"boards\": {\"board\": [1]}, \"pad\": \"" + std::string(1 << 20, ' ') + "\"}",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 60));
         for (const std::string& f : asideFiles()) std::filesystem::remove(f);
         std::ofstream(dir.file("leaderboards.json")) << text;
         LeaderboardStore::reset();
@@ -138,17 +147,39 @@ TEST_F(SocialPlatformTest, ACorruptScoresFileIsReportedKeptAsideAndNeverOverwrit
         const std::vector<std::string> lines = engine::Log::takeRecent();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(dir.file("leaderboards.json")), std::string::npos) << lines[0];
-        EXPECT_EQ(fileText("leaderboards.json"), text) << "only reading it changed it";
+        EXPECT_TRUE(fileText("leaderboards.json") == text) << "only reading it changed it";
 
         signIn();
         SocialPlatform::ReportScore(42, "board", nullptr);
         const std::vector<std::string> aside = asideFiles();
         ASSERT_EQ(aside.size(), 1u);
         std::ifstream kept(aside[0]);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == text);
         LeaderboardStore::reset();
         EXPECT_EQ(LeaderboardStore::scores("board"), std::vector<std::int64_t>{42});
     }
+}
+
+TEST_F(SocialPlatformTest, AScoreOutOfRangeIsNotReportedAndTheFileIsLeftAlone)
+{
+    signIn();
+    SocialPlatform::ReportScore(500, "board", nullptr);
+    const std::string before = fileText("leaderboards.json");
+    for (const std::int64_t score : {std::int64_t{-1}, LeaderboardStore::kMaxScore + 1, std::numeric_limits<std::int64_t>::min()}) {
+        SCOPED_TRACE(score);
+        engine::Log::takeRecent();
+        Answer report;
+        SocialPlatform::ReportScore(score, "board", report.callback());
+        frames(1);
+        EXPECT_EQ(report.success, std::optional<bool>(false));
+        const std::vector<std::string> lines = engine::Log::takeRecent();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find("not reported: the score is outside 0 to 9007199254740991"), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(fileText("leaderboards.json"), before);
+    SocialPlatform::ReportScore(LeaderboardStore::kMaxScore, "board", nullptr);
+    LeaderboardStore::reset();
+    EXPECT_EQ(LeaderboardStore::scores("board"), (std::vector<std::int64_t>{LeaderboardStore::kMaxScore, 500}));
 }
 
 TEST_F(SocialPlatformTest, TheBoardViewShowsTheStoredScoresAndCloses)

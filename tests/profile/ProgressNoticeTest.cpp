@@ -1,0 +1,89 @@
+#include "profile/ProgressNotice.h"
+
+#include "engine/prefs/PreferenceStore.h"
+#include "frontend/PopupToastControl.h"
+#include "profile/Player.h"
+#include "tests/frontend/MenuPopupFixture.h"
+#include "tests/support/FailingDisk.h"
+#include "tests/support/Immutable.h"
+#include "tests/support/RunGame.h"
+
+#include <algorithm>
+
+namespace {
+
+std::size_t toasts(const std::vector<std::string>& lines)
+{
+    const std::string toast = std::string("toast: ") + ProgressNotice::text;
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), toast));
+}
+
+// The disk is there before the store opens, so that every file of the store goes through it.
+class ProgressNoticeTest : public MenuPopupFixture {
+protected:
+    void TearDown() override
+    {
+        FailingDisk::full() = false;
+        MenuPopupFixture::TearDown();
+    }
+
+    FailingDisk disk;
+};
+
+TEST_F(ProgressNoticeTest, AFullDiskDuringASessionIsToldOnceAndTheValuesWaitForRoom)
+{
+    load("NewMainMenu");
+    frames(2);
+    EXPECT_EQ(toasts(engine::Log::takeRecent()), 0u) << "nothing to tell while saving works";
+
+    FailingDisk::full() = true;
+    Player::SetDiamond(5);
+    frames(2);
+    EXPECT_EQ(toasts(engine::Log::takeRecent()), 1u);
+    EXPECT_TRUE(host()._PopupToastControl->gameObject().activeSelf()) << "the player sees it";
+    Player::SetStamina(-1);
+    Player::SetDiamond(1);
+    frames(200);
+    EXPECT_EQ(toasts(engine::Log::takeRecent()), 0u) << "told once";
+
+    FailingDisk::full() = false;
+    Player::SetScore();
+    const engine::PreferenceStore reread(dir.file("prefs.sqlite"));
+    EXPECT_EQ(reread.getFloat("Diamond"), static_cast<float>(Player::Diamond));
+    EXPECT_EQ(reread.getInt("Stamina"), Player::Stamina());
+}
+
+// The real game on a store that can only be read: the player's progress, not a new player's,
+// and the file as it was.
+TEST(ProgressNoticeProcessTest, AStoreThatCanOnlyBeReadPlaysOnWithTheStoredProgress)
+{
+    TempDirectory data;
+    const std::string store = data.file("prefs.sqlite");
+    {
+        engine::PreferenceStore profile(store);
+        profile.setFloat("Diamond", 55.0f);
+        profile.setInt("Stamina", 3);
+        profile.setInt("LevelCurentKey", 12);
+        profile.setInt("LevelHighestKey", 12);
+        profile.setFloat("ScorePlayer", 40000.0f);
+    }
+    const std::string before = readFile(store);
+    Immutable frozen(store);
+    if (!frozen.ok()) GTEST_SKIP() << "this filesystem can't make a file immutable";
+
+    const GameRun run = runGame("--headless --data-dir '" + data.path().string() + "'",
+                                "run 1\ntap 0 0\nrun 3\nscene NewMainMenu\nrun 3\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json dump = nlohmann::json::parse(run.out.substr(run.out.rfind("\n{") + 1));
+    // The day's gem bonus comes on top of the stored gems, where a new player has 20.
+    EXPECT_GE(dump["player"]["Diamond"].get<int>(), 55);
+    EXPECT_EQ(dump["player"]["LevelCurent"], 12);
+    EXPECT_EQ(dump["player"]["Score"], 40000);
+    const std::vector<std::string> lines = dump["log"].get<std::vector<std::string>>();
+    EXPECT_EQ(toasts(lines), 1u);
+    EXPECT_TRUE(readFile(store) == before) << "nothing was written over the stored values";
+    EXPECT_NE(readFile(data.file("hookstone.log")).find("not saved: "), std::string::npos)
+        << "the log names what the run could not save";
+}
+
+} // namespace
