@@ -32,8 +32,7 @@ void RewardedGrant::ask(std::function<void()> onRewarded, std::function<void()> 
 
 bool RewardedGrant::take()
 {
-    if (!asking_) return false;
-    const bool sceneLeft = askedOf_.get() == nullptr || askedOf_.get() != GoogleAdsMob::myInstance.get();
+    const bool sceneLeft = asking_ && (!askedOf_ || askedOf_.get() != GoogleAdsMob::myInstance.get());
     if (!closed_.load() && !sceneLeft) return false;
     const bool grant = rewarded_.load() && closed_.load() && !sceneLeft;
     drop();
