@@ -44,6 +44,9 @@ void ControllerApplication::Start()
     Hook::countCombo = 0;
     isEscape = false;
     GamePlayControl::paused = false;
+    // A dynamite or magnet still in flight when the last level was left is gone with it.
+    GamePlayControl::isNemBom = false;
+    GamePlayControl::isNemMagnet = false;
 }
 
 void ControllerApplication::Update()

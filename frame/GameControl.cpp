@@ -100,18 +100,22 @@ void GameControl::payDailyBonus(double now)
     PlayerPrefs::Save();
 }
 
+// Once per calendar day: paid when no bonus day is stored or the stored day is over; a
+// stored day that is today waits for midnight, one in the future (the clock was set back)
+// is looked at again later.
 engine::Routine GameControl::CheckGemsBonusDay()
 {
     for (;;) {
         const double now = engine::Clock::now();
+        const double today = engine::Clock::startOfDay(now);
         double stored = 0;
-        if (!lastBonusDay(stored)) stored = now;
-        if (now >= stored) {
-            payDailyBonus(now);
-            co_await engine::WaitForSecondsRealtime(engine::Clock::startOfDay(now) + kSecondsPerDay - now);
-        } else {
+        const bool given = lastBonusDay(stored);
+        if (given && engine::Clock::startOfDay(stored) > today) {
             co_await engine::WaitForSecondsRealtime(kClockSetBackRetry);
+            continue;
         }
+        if (!given || engine::Clock::startOfDay(stored) < today) payDailyBonus(now);
+        co_await engine::WaitForSecondsRealtime(today + kSecondsPerDay - now);
     }
 }
 

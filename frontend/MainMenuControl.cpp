@@ -160,7 +160,7 @@ void MainMenuControl::ViewVideoAdsClick()
 
 void MainMenuControl::ShowRewardedVideo()
 {
-    askRewardedVideo(this, [this] { HandleRewardVideo(); }, [this] { HandleRewardClosed(); });
+    rewardedGrant_.ask([this] { HandleRewardVideo(); }, [this] { HandleRewardClosed(); });
 }
 
 void MainMenuControl::HandleRewardVideo()
@@ -177,10 +177,8 @@ void MainMenuControl::HandleRewardClosed()
 
 void MainMenuControl::Update()
 {
-    if (takeRewardedGrant(this, AdsRewardedReward, AdsRewardedClosed)) DoRewardVideo();
+    if (rewardedGrant_.take()) DoRewardVideo();
 }
-
-MainMenuControl::~MainMenuControl() { dropRewardedHandlers(this); }
 
 void MainMenuControl::DoRewardVideo()
 {

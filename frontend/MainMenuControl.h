@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "frame/SingletonClass.h"
+#include "frontend/RewardedGrant.h"
 
 #include <atomic>
 
@@ -26,6 +27,7 @@ public:
     bool LoadHandBook = false;
     std::atomic<bool> AdsRewardedReward = false;
     std::atomic<bool> AdsRewardedClosed = false;
+    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 
     void LoadInfoPlayer();
     void PlayGameClick();
@@ -46,7 +48,6 @@ public:
     void HandleRewardClosed();
     void DoRewardVideo();
 
-    ~MainMenuControl() override;
     void Start() override;
     void Update() override;
     void declareFields(engine::Fields& fields) override;

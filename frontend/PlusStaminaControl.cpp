@@ -63,7 +63,7 @@ void PlusStaminaControl::ViewVideoAdsClick()
 
 void PlusStaminaControl::ShowRewardedVideo()
 {
-    askRewardedVideo(this, [this] { HandleRewardVideo(); }, [this] { HandleRewardClosed(); });
+    rewardedGrant_.ask([this] { HandleRewardVideo(); }, [this] { HandleRewardClosed(); });
 }
 
 void PlusStaminaControl::HandleRewardVideo()
@@ -80,10 +80,8 @@ void PlusStaminaControl::HandleRewardClosed()
 
 void PlusStaminaControl::Update()
 {
-    if (takeRewardedGrant(this, AdsRewardedReward, AdsRewardedClosed)) DoRewardVideo();
+    if (rewardedGrant_.take()) DoRewardVideo();
 }
-
-PlusStaminaControl::~PlusStaminaControl() { dropRewardedHandlers(this); }
 
 void PlusStaminaControl::DoRewardVideo()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "frontend/RewardedGrant.h"
 
 #include <atomic>
 
@@ -20,6 +21,7 @@ public:
     engine::Ref<engine::Image> mask;
     std::atomic<bool> AdsRewardedReward = false;
     std::atomic<bool> AdsRewardedClosed = false;
+    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 
     void Show();
     void CloseClick();
@@ -35,7 +37,6 @@ public:
     void effectZoomOut(float _time);
     void effectZoomIn(float _time);
 
-    ~PlusStaminaControl() override;
     void Awake() override;
     void Update() override;
     void declareFields(engine::Fields& fields) override;

@@ -55,18 +55,26 @@ void PopupLoseControl::Show()
     gameObject().setActive(true);
     if (txtDiamond) txtDiamond->setText(std::to_string(Player::Diamond));
     if (txtDiamondSaveMe) txtDiamondSaveMe->setText(std::to_string(continuePrice(count_save_me)));
-    if (btSaveMeDiamond) btSaveMeDiamond->setActive(count_save_me < maxContinues);
-    if (btSaveMeVideoAds) btSaveMeVideoAds->setActive(count_save_me == 0);
+    const bool canContinue = continueLeft();
+    if (btSaveMeDiamond) btSaveMeDiamond->setActive(canContinue);
+    if (btSaveMeVideoAds) btSaveMeVideoAds->setActive(canContinue && count_save_me == 0);
     PopupsControl::SetSharedMask(true);
     effectZoomOut(GameConfig::TimeShowOrHidePopup);
 }
 
 // --- continues ---
 
+// Two continues a level, and none once nothing is left in the ground to play for.
+bool PopupLoseControl::continueLeft() const
+{
+    const GamePlayControl* session = GamePlayControl::Instance();
+    return count_save_me < maxContinues && (session == nullptr || !session->levelCleared());
+}
+
 void PopupLoseControl::btSaveMeGem()
 {
     AudioManager::PlayClick();
-    if (count_save_me >= maxContinues) return;
+    if (!continueLeft()) return;
     const int price = continuePrice(count_save_me);
     if (Player::Diamond < price) {
         openGemPopup();
@@ -95,7 +103,7 @@ void PopupLoseControl::continueLevel()
 
 void PopupLoseControl::ShowRewardedVideoTime()
 {
-    askRewardedVideo(this, [this] { HandleRewardedTime(); }, [this] { HandleRewardedTimeClosed(); });
+    rewardedGrant_.ask([this] { HandleRewardedTime(); }, [this] { HandleRewardedTimeClosed(); });
 }
 
 void PopupLoseControl::HandleRewardedTime()
@@ -112,10 +120,8 @@ void PopupLoseControl::HandleRewardedTimeClosed()
 
 void PopupLoseControl::Update()
 {
-    if (takeRewardedGrant(this, AdsRewardedReward, AdsRewardedClosed)) DoRewaredTime();
+    if (rewardedGrant_.take()) DoRewaredTime();
 }
-
-PopupLoseControl::~PopupLoseControl() { dropRewardedHandlers(this); }
 
 // The video pays for the continue: no gems are spent.
 void PopupLoseControl::DoRewaredTime() { continueLevel(); }

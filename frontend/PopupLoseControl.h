@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "frontend/RewardedGrant.h"
 
 #include <atomic>
 #include <cstdint>
@@ -54,7 +55,6 @@ public:
     void effectZoomOut(float _time);
     void effectZoomIn(float _time);
 
-    ~PopupLoseControl() override;
     void Start() override;
     void Update() override;
     void declareFields(engine::Fields& fields) override;
@@ -62,6 +62,7 @@ public:
 private:
     // Counts the continue, adds the time and closes the popup.
     void continueLevel();
+    bool continueLeft() const;
     // Opens the gem popup over this one, when the popup host has it.
     static void openGemPopup();
     // Restarts the level: through the main menu, or straight through the target screen for level 1.
@@ -69,4 +70,5 @@ private:
 
     std::atomic<bool> AdsRewardedReward = false;
     std::atomic<bool> AdsRewardedClosed = false;
+    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 };

@@ -96,7 +96,7 @@ void PopupWinControl::btNextLevel()
 
 void PopupWinControl::ShowRewardedVideoScore()
 {
-    askRewardedVideo(this, [this] { HandleRewardedBonus(); }, [this] { HandleRewardBonusClosed(); });
+    rewardedGrant_.ask([this] { HandleRewardedBonus(); }, [this] { HandleRewardBonusClosed(); });
 }
 
 void PopupWinControl::HandleRewardedBonus()
@@ -113,10 +113,8 @@ void PopupWinControl::HandleRewardBonusClosed()
 
 void PopupWinControl::Update()
 {
-    if (takeRewardedGrant(this, AdsRewardedReward, AdsRewardedClosed)) DoRewardBonus();
+    if (rewardedGrant_.take()) DoRewardBonus();
 }
-
-PopupWinControl::~PopupWinControl() { dropRewardedHandlers(this); }
 
 void PopupWinControl::DoRewardBonus()
 {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "frontend/RewardedGrant.h"
 
 #include <atomic>
 #include <cstdint>
@@ -52,7 +53,6 @@ public:
     // Kept with its opening pair; the popup stays open until a scene is loaded.
     void effectZoomIn(float _time);
 
-    ~PopupWinControl() override;
     void Start() override;
     void Update() override;
     void declareFields(engine::Fields& fields) override;
@@ -62,4 +62,5 @@ private:
 
     std::atomic<bool> AdsRewardedReward = false;
     std::atomic<bool> AdsRewardedClosed = false;
+    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 };

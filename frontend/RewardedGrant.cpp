@@ -5,34 +5,47 @@
 #include "services/AdRewardedVideo.h"
 #include "services/GoogleAdsMob.h"
 
-void askRewardedVideo(const void* screen, std::function<void()> onRewarded, std::function<void()> onClosed)
+RewardedGrant::RewardedGrant(const void* screen, std::atomic<bool>& rewarded, std::atomic<bool>& closed)
+    : screen_(screen), rewarded_(rewarded), closed_(closed)
 {
+}
+
+RewardedGrant::~RewardedGrant() { drop(); }
+
+void RewardedGrant::ask(std::function<void()> onRewarded, std::function<void()> onClosed)
+{
+    drop();
     GoogleAdsMob* ads = GoogleAdsMob::myInstance.get();
-    std::shared_ptr<AdRewardedVideo> video = ads && ads->rewardBasedVideo ? ads->rewardBasedVideo : AdRewardedVideo::Instance();
-    video->OnAdRewarded.attach(screen, [onRewarded](const AdReward&) { onRewarded(); });
-    video->OnAdClosed.attach(screen, [onClosed] { onClosed(); });
     if (ads == nullptr) {
         engine::Log::line("rewarded video: this scene has no advertising");
         PopupsControl::Toast(GoogleAdsMob::noVideoToast);
         return;
     }
-    ads->ShowRewardedvideo();
+    // Attached before the show, so that no event of this showing can slip past them.
+    std::shared_ptr<AdRewardedVideo> video = AdRewardedVideo::Instance();
+    video->OnAdRewarded.attach(screen_, [onRewarded](const AdReward&) { onRewarded(); });
+    video->OnAdClosed.attach(screen_, [onClosed] { onClosed(); });
+    askedOf_ = ads;
+    asking_ = true;
+    if (!ads->ShowRewardedvideo()) drop();
 }
 
-bool takeRewardedGrant(const void* screen, std::atomic<bool>& rewarded, std::atomic<bool>& closed)
+bool RewardedGrant::take()
 {
-    if (!closed.load()) return false;
-    std::shared_ptr<AdRewardedVideo> video = AdRewardedVideo::Instance();
-    const bool grant = rewarded.exchange(false);
-    if (grant) video->OnAdRewarded.detach(screen);
-    closed.store(false);
-    video->OnAdClosed.detach(screen);
+    const bool sceneLeft = asking_ && (!askedOf_ || askedOf_.get() != GoogleAdsMob::myInstance.get());
+    if (!closed_.load() && !sceneLeft) return false;
+    const bool grant = rewarded_.load() && closed_.load() && !sceneLeft;
+    drop();
     return grant;
 }
 
-void dropRewardedHandlers(const void* screen)
+void RewardedGrant::drop()
 {
     std::shared_ptr<AdRewardedVideo> video = AdRewardedVideo::Instance();
-    video->OnAdRewarded.detach(screen);
-    video->OnAdClosed.detach(screen);
+    video->OnAdRewarded.detach(screen_);
+    video->OnAdClosed.detach(screen_);
+    rewarded_.store(false);
+    closed_.store(false);
+    askedOf_ = nullptr;
+    asking_ = false;
 }

@@ -39,7 +39,7 @@ void ShopIapControl::ViewVideoAdsClick()
 
 void ShopIapControl::ShowRewardedVideo()
 {
-    askRewardedVideo(this, [this] { HandleRewardVideo(); }, [this] { HandleRewardClosed(); });
+    rewardedGrant_.ask([this] { HandleRewardVideo(); }, [this] { HandleRewardClosed(); });
 }
 
 void ShopIapControl::HandleRewardVideo()
@@ -56,10 +56,8 @@ void ShopIapControl::HandleRewardClosed()
 
 void ShopIapControl::Update()
 {
-    if (takeRewardedGrant(this, AdsRewardedReward, AdsRewardedClosed)) DoRewardVideo();
+    if (rewardedGrant_.take()) DoRewardVideo();
 }
-
-ShopIapControl::~ShopIapControl() { dropRewardedHandlers(this); }
 
 void ShopIapControl::DoRewardVideo()
 {

@@ -92,8 +92,18 @@ void BoomController::OnTriggerEnter2D(engine::Collider2D& other)
     ItemManager::addNum(-1);
     // The last dynamite leaves the flag set: its explosion then stays small and harmless,
     // and clears the flag as it goes.
-    if (ItemManager::num >= 1) GamePlayControl::isNemBom = false;
+    if (ItemManager::num >= 1) {
+        GamePlayControl::isNemBom = false;
+    } else {
+        flagGoesToExplosion_ = true;
+    }
     refreshDynamiteButton();
+}
+
+// Only a thrown dynamite holds the flag: the mystery bag's pick-up drops this behaviour unstarted.
+void BoomController::OnDestroy()
+{
+    if (isClick && !flagGoesToExplosion_) GamePlayControl::isNemBom = false;
 }
 
 void BoomController::blowUp(engine::GameObject& target)

@@ -29,6 +29,8 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // A dynamite that goes, with its level or after its work, is no longer in flight.
+    void OnDestroy() override;
     void declareFields(engine::Fields& fields) override;
 
 private:
@@ -37,4 +39,7 @@ private:
     void fly(float dt);
     // The explosion, the empty hook, and the dynamite and its target gone.
     void blowUp(engine::GameObject& target);
+
+    // The last dynamite's explosion clears the in-flight flag itself.
+    bool flagGoesToExplosion_ = false;
 };

@@ -31,10 +31,8 @@ void DWController::angry()
 void DWController::Start()
 {
     tipPhuThuy = tip::showOnce("tipPhuThuy", "tipPhuThuy", transform().position() + kTipOffset);
-    if (tipPhuThuy) {
-        tipPhuThuy->transform().setParent(&transform());
-        GamePlayControl::paused = true;
-    }
+    if (tipPhuThuy) tipPhuThuy->transform().setParent(&transform());
+    tip::pauseFor(tipPhuThuy.get());
     DarkWizard::Start();
 }
 

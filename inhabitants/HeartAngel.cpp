@@ -37,7 +37,7 @@ void HeartAngel::flyToAngel(engine::GameObject& carried)
 void HeartAngel::Start()
 {
     tipTraiTim = tip::showOnce("tipTraiTim", "tipTraiTim", transform().position() + kTipOffset);
-    if (tipTraiTim) GamePlayControl::paused = true;
+    tip::pauseFor(tipTraiTim.get());
 }
 
 void HeartAngel::Update()

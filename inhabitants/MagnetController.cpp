@@ -95,6 +95,8 @@ void MagnetController::OnTriggerEnter2D(engine::Collider2D& other)
     recall(0);
 }
 
+void MagnetController::OnDestroy() { GamePlayControl::isNemMagnet = false; }
+
 void MagnetController::comeBack(float dt)
 {
     delayMoveBack += dt;

@@ -29,6 +29,8 @@ public:
     void Update() override;
     void OnMouseDown() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // A magnet that goes, with its level or home again, is no longer in flight.
+    void OnDestroy() override;
     void declareFields(engine::Fields& fields) override;
 
 private:

@@ -37,10 +37,8 @@ void QuyAnTrom::declareFields(engine::Fields& fields)
 void QuyAnTrom::Start()
 {
     tipQuyAnTrom = tip::showOnce("tipQuyAnTrom", "tipQuyAnTrom", glm::vec3(0.0f));
-    if (tipQuyAnTrom) {
-        tipQuyAnTrom->transform().setParent(&transform());
-        GamePlayControl::paused = true;
-    }
+    if (tipQuyAnTrom) tipQuyAnTrom->transform().setParent(&transform());
+    tip::pauseFor(tipQuyAnTrom.get());
     isFire = false;
     isAnTrom = false;
 }

@@ -10,9 +10,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "inhabitants/DWController.h"
+#include "inhabitants/DWControllerLeft.h"
 #include "profile/Player.h"
 #include "round/GamePlayControl.h"
 #include "round/gold.h"
+#include "round/gold_left.h"
 
 #include <algorithm>
 #include <array>
@@ -39,12 +41,18 @@ void play(void (AudioManager::*sound)())
     if (AudioManager* audio = AudioManager::Instance()) (audio->*sound)();
 }
 
-// The right-hand wizard loses a treasure of its circle, and cries out about it.
-void angerWizard()
+// A wizard loses a treasure of his circle, and cries out about it: the left one for a
+// treasure that circles his ball, the right one otherwise.
+void angerWizard(const engine::GameObject& treasure)
 {
-    gold::count -= 1;
+    const bool left = treasure.getComponent<gold_left>() != nullptr;
+    (left ? gold_left::count : gold::count) -= 1;
     play(&AudioManager::SoundQuyXoayKeuPlay);
-    DWController::angry();
+    if (left) {
+        DWControllerLeft::angry();
+    } else {
+        DWController::angry();
+    }
 }
 } // namespace
 
@@ -135,10 +143,10 @@ void bumScript::OnTriggerEnter2D(engine::Collider2D& other)
     if (name == "boom" || name == "bat_bom") {
         chain(object);
     } else if (name == "pink-gem" || name == "green-gem") {
-        if (object.getComponent<gold>() != nullptr) angerWizard();
+        if (object.getComponent<gold>() != nullptr) angerWizard(object);
         destroyValuable(object);
     } else if (name == "small-gold_DW") {
-        angerWizard();
+        angerWizard(object);
         destroyValuable(object);
     } else if (isValuable(name)) {
         destroyValuable(object);

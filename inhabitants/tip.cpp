@@ -23,6 +23,13 @@ engine::GameObject* tip::showOnce(const char* key, const char* resource, const g
     return engine::World::current().instantiate(resource, at);
 }
 
+void tip::pauseFor(engine::GameObject* bubble)
+{
+    if (bubble == nullptr) return;
+    GamePlayControl::paused = true;
+    if (tip* t = bubble->getComponent<tip>()) t->pausedLevel_ = true;
+}
+
 void tip::Start()
 {
     ren = gameObject().getComponent<engine::SpriteRenderer>();
@@ -54,7 +61,7 @@ void tip::fade(float dt)
 {
     if (ren) ren->setAlpha(ren->alpha() - t * dt);
     if (ren && ren->alpha() > 0) return;
-    GamePlayControl::paused = false;
+    if (pausedLevel_ && !GamePlayControl::heldPaused()) GamePlayControl::paused = false;
     gameObject().world().destroy(&gameObject());
 }
 

@@ -9,8 +9,9 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// A first-time hint bubble: it grows in, holds for a few seconds, fades out and then lifts the
-// level's pause (whoever set it), so a creature's first appearance can stop the play meanwhile.
+// A first-time hint bubble: it grows in, holds for a few seconds and fades out. A tip that
+// paused the level lifts that pause as it goes, unless the pause popup or the level's end
+// holds the level by then; a tip that paused nothing lifts nothing.
 class tip : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> ren;
@@ -24,6 +25,8 @@ public:
     // Shows the tip `resource` at `at` unless the preference `key` says it was shown before;
     // marks it shown. Returns the bubble, or null when it was shown before (or can't be loaded).
     static engine::GameObject* showOnce(const char* key, const char* resource, const glm::vec3& at);
+    // Pauses the level for the shown tip `bubble` (nothing when it is null).
+    static void pauseFor(engine::GameObject* bubble);
 
     void Start() override;
     void Update() override;
@@ -32,4 +35,6 @@ public:
 private:
     void grow(float dt);
     void fade(float dt);
+
+    bool pausedLevel_ = false;
 };

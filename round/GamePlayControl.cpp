@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Animator.h"
@@ -22,6 +23,7 @@
 #include "profile/Player.h"
 #include "round/GamePlayManager.h"
 #include "round/Hook.h"
+#include "round/Money.h"
 #include "round/ScoreBar.h"
 #include "round/wagonController.h"
 #include "services/GoogleAdsMob.h"
@@ -94,9 +96,22 @@ void GamePlayControl::Start()
     InitGame();
 }
 
+// Counted from the game clock itself, so that unpaused play keeps its exact ticks.
+void GamePlayControl::Update()
+{
+    const double now = engine::Time::time();
+    if (paused) pausedSeconds_ += now - lastUpdate_;
+    lastUpdate_ = now;
+}
+
+double GamePlayControl::playTime() const { return engine::Time::time() - pausedSeconds_; }
+
 void GamePlayControl::InitGame()
 {
     time = levelSeconds;
+    clearedBonusPaid_ = false;
+    over_ = false;
+    lastUpdate_ = engine::Time::time();
     GameControl::count_game += 1;
     countItems = 0;
     for (const char* tag : catchableTags) countItems += gameObject().world().countWithTag(tag);
@@ -154,11 +169,13 @@ void GamePlayControl::showTime()
     if (gamePlayManager) gamePlayManager->SetTime(std::to_string(time));
 }
 
+// Each second ticks one second of unpaused play after the one before, so pausing and
+// resuming, however often, neither loses nor repeats a second.
 engine::Routine GamePlayControl::CountDownTime()
 {
     for (bool first = true;; first = false) {
         if (!first) {
-            if (!paused) time -= 1;
+            time -= 1;
             showTime();
             if (time <= 10 && audio()) audio()->SoundTimeUpPlay();
         }
@@ -167,18 +184,40 @@ engine::Routine GamePlayControl::CountDownTime()
             EndGame();
             co_return;
         }
-        co_await engine::WaitForSeconds(1.0);
+        const double nextTick = playTime() + 1.0;
+        co_await engine::WaitUntil([this, nextTick] { return !paused && playTime() + 1e-9 >= nextTick; });
     }
 }
 
+// The level ends once the last catch has been delivered and its money has reached the counter.
 engine::Routine GamePlayControl::CountDownItems()
 {
-    co_await engine::WaitUntil([] { return countItems <= 0; });
+    co_await engine::WaitUntil(
+        [this] { return levelCleared() && gameObject().world().findObjectOfType<Money>() == nullptr; });
+    EndGame();
+}
+
+bool GamePlayControl::levelCleared() const
+{
+    return countItems <= 0 && (Hook::Instance == nullptr || !Hook::Instance->goldDraged);
+}
+
+// Once per level, however often the level is continued.
+void GamePlayControl::payClearedBonus()
+{
+    if (clearedBonusPaid_) return;
+    clearedBonusPaid_ = true;
     const int bonus = engine::Random::range(500, 1201);
     Player::Score += bonus;
     Player::ScoreNew += bonus;
     if (scoreBar) scoreBar->StartCoroutine(scoreBar->EffectLoading(0.5f, Player::ScoreNew, Player::scoreTargetEndless));
-    EndGame();
+}
+
+bool GamePlayControl::heldPaused()
+{
+    const GamePlayControl* control = Instance();
+    if (control == nullptr) return false;
+    return control->over_ || (control->pauseControl && control->pauseControl->gameObject().activeSelf());
 }
 
 int GamePlayControl::timeLeft()
@@ -223,14 +262,13 @@ void GamePlayControl::BackToGame()
     paused = false;
     if (wagonController::Instance != nullptr) wagonController::Instance->setAnimationMan(Hook::checkDrag);
     setSceneAnimation("Dark_Wizard", true);
-    StopCoroutine(countDownTime_);
-    countDownTime_ = StartCoroutine(CountDownTime());
 }
 
 void GamePlayControl::AddTimeAndContinue(int _time)
 {
     time += _time;
     paused = false;
+    over_ = false;
     startClock();
 }
 
@@ -268,8 +306,12 @@ void GamePlayControl::EndGame()
 {
     stopClock();
     paused = true;
+    over_ = true;
     if (audio()) audio()->MusicGameStop();
     if (time < 0) time = 0;
+    if (levelCleared()) payClearedBonus();
+    // Money delivered and still flying to the counter counts.
+    if (Player::ScoreNew > Player::Score) Player::IncreaseMoney();
     const bool lost = Player::Score < Player::scoreTargetEndless;
     if (lost) {
         loseLevel();

@@ -60,6 +60,11 @@ public:
     // Opens the pause popup, which pauses the level.
     void showPausePopup();
 
+    // Nothing is left to play for: the ground is empty and the hook carries nothing.
+    bool levelCleared() const;
+    // The level stands for its pause popup or its end, whatever else lifts a pause.
+    static bool heldPaused();
+
     // Seconds left in the current level; a full level when none is running.
     static int timeLeft();
     // Turns the animation of the named scene object on or off; false when there is no such object.
@@ -67,9 +72,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void declareFields(engine::Fields& fields) override;
 
 private:
+    // Game time the level has run unpaused; the clock ticks by it.
+    double playTime() const;
+    void payClearedBonus();
     engine::Routine CountDownTime();
     engine::Routine CountDownItems();
     void startClock();
@@ -87,4 +96,8 @@ private:
 
     engine::RoutineHandle countDownTime_;
     engine::RoutineHandle countDownItems_;
+    double pausedSeconds_ = 0;
+    double lastUpdate_ = 0;
+    bool clearedBonusPaid_ = false;
+    bool over_ = false;
 };

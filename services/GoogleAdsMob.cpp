@@ -84,14 +84,15 @@ AdRequest GoogleAdsMob::CreateAdRequest() const
 
 void GoogleAdsMob::RequestRewardBasedVideo() { rewardBasedVideo->LoadAd(CreateAdRequest(), AdsGoogleConfig::adUnitIdRewar); }
 
-void GoogleAdsMob::ShowRewardedvideo()
+bool GoogleAdsMob::ShowRewardedvideo()
 {
     if (rewardBasedVideo && rewardBasedVideo->IsLoaded()) {
         rewardBasedVideo->Show();
-        return;
+        return true;
     }
     Log::line("[Checkpoint20190928]ShowRewardedvideo failed");
     PopupsControl::Toast(noVideoToast);
+    return false;
 }
 
 void GoogleAdsMob::ShowInterstitial()

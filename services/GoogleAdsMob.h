@@ -31,8 +31,8 @@ public:
     AdRequest CreateAdRequest() const;
     void RequestRewardBasedVideo();
 
-    // Only when loaded; otherwise the player is told there is no video.
-    void ShowRewardedvideo();
+    // Only when loaded; otherwise the player is told there is no video. True when it shows.
+    bool ShowRewardedvideo();
     // Only when loaded.
     void ShowInterstitial();
 

@@ -3,11 +3,13 @@
 #include "app/session/DataFolder.h"
 #include "app/session/DataFolderLock.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "frame/GameControl.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
 #include "services/GameSettings.h"
@@ -81,6 +83,9 @@ bool Startup::begin(const GameOptions& options)
         options.headless ? 1 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::seed(seed);
     engine::Log::line("random seed " + std::to_string(seed));
+    double clockStart = 0;
+    engine::Clock::parse(simulatedClockStart, clockStart);
+    engine::Clock::set(clockStart);
     GameSettings::load(GameSettings::pathFor(options.dataDir));
     engine::PlayerPrefs::open(dir.empty() ? std::string() : engine::PreferenceStore::pathInDirectory(dir));
     developerLevel = options.level;
@@ -88,8 +93,22 @@ bool Startup::begin(const GameOptions& options)
     return true;
 }
 
+namespace {
+// What the splash screen's scene brings, for every start: the profile, and the timer of stamina
+// and the daily bonus that lives for the whole run (a later copy from a scene removes itself).
+void setUpFrame(engine::World& world)
+{
+    Player::LoadInfoPlayer();
+    if (GameControl::Instance() != nullptr) return;
+    engine::GameObject* timer = world.createObject("GameControl");
+    timer->addComponent<GameControl>();
+    world.awaken(*timer);
+}
+} // namespace
+
 void Startup::loadFirstScene(engine::World& world)
 {
+    setUpFrame(world);
     if (developerLevel > 0) {
         startLevel(world, developerLevel);
     } else if (legacyStart) {

@@ -15,11 +15,15 @@ public:
     static constexpr const char* firstScene = "PlashScreen";
     static constexpr const char* targetScene = "Target";
     static constexpr const char* legacyScene = "LegacyLoading";
+    // Where the simulated real-time clock of headless, autoplay and scripted runs starts,
+    // so that a seed plays the same whenever it is run (a runner's `clock set` moves it).
+    static constexpr const char* simulatedClockStart = "2025-01-06T09:00:00";
 
     // Returns false (with a message on stderr) when the data folder can't be made or another
     // running game holds it.
     static bool begin(const GameOptions& options);
-    // The first scene, the level asked for with --level, or the legacy loading screen (--legacy).
+    // The first scene, the level asked for with --level, or the legacy loading screen (--legacy),
+    // each after the profile has been loaded and the persistent stamina timer made.
     static void loadFirstScene(engine::World& world);
     // Into a level through its target screen, the profile loaded as the menu would have it.
     static void startLevel(engine::World& world, int level);

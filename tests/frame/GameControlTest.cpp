@@ -128,17 +128,44 @@ TEST_F(GameControlTest, AnUnreadableBonusDateCountsAsNeverGiven)
     EXPECT_TRUE(logged("\"TimeBonus\" holds '01/03/2024 00:00'"));
 }
 
-TEST_F(GameControlTest, ABonusDateInTheFutureWaitsForTheDay)
+TEST_F(GameControlTest, TheBonusIsPaidAtMostOnceACalendarDay)
 {
-    // The device clock was set back after today's bonus.
+    struct Case {
+        const char* stored; // "TimeBonus" at the start, or null
+        bool paid;
+    };
+    // The clock reads 2024-03-01T10:00:00.
+    const Case cases[] = {{nullptr, true},
+                          {"2024-02-29T00:00:00", true},
+                          {"2023-03-01T00:00:00", true},
+                          {"2024-03-01T00:00:00", false}, // a second start on the same day
+                          {"2024-03-02T00:00:00", false}}; // the device clock was set back
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none stored");
+        PlayerPrefs::DeleteKey("TimeBonus");
+        if (c.stored) PlayerPrefs::SetString("TimeBonus", c.stored);
+        PlayerPrefs::SetFloat("Diamond", 5);
+        GameControl& control = start();
+        EXPECT_EQ(Player::Diamond, c.paid ? 25 : 5);
+        EXPECT_EQ(PlayerPrefs::GetString("TimeBonus"), c.paid ? "2024-03-01T00:00:00" : c.stored);
+        world->destroy(&control.gameObject()); // the application ends
+        frames(1);
+    }
+}
+
+TEST_F(GameControlTest, ABonusDateInTheFutureWaitsForTheDayAfterIt)
+{
+    // The device clock was set back after the bonus of 2 March.
     PlayerPrefs::SetString("TimeBonus", "2024-03-02T00:00:00");
     PlayerPrefs::SetFloat("Diamond", 5);
     std::ostringstream out;
     HeadlessRunner runner(*world, 1.0 / 60.0, out);
     start();
-    EXPECT_EQ(Player::Diamond, 5);
     runner.run(splitScript("clock set 2024-03-02T00:00:10\nclock +301\nrun 0.5\n"));
-    EXPECT_EQ(Player::Diamond, 25) << "looked again five minutes later";
+    EXPECT_EQ(Player::Diamond, 5) << "2 March has had its bonus";
+    runner.run(splitScript("clock +86400\nrun 0.5\n"));
+    EXPECT_EQ(Player::Diamond, 25);
+    EXPECT_EQ(PlayerPrefs::GetString("TimeBonus"), "2024-03-03T00:00:00");
 }
 
 TEST_F(GameControlTest, ASecondTimerFromAReloadedSceneRemovesItself)

@@ -5,6 +5,8 @@
 #include "frontend/PopupToastControl.h"
 #include "frontend/ShopIapControl.h"
 #include "inhabitants/ItemManager.h"
+#include "services/AdRewardedVideo.h"
+#include "services/AdService.h"
 
 #include <set>
 
@@ -35,6 +37,13 @@ protected:
     engine::GameObject& loseObject() { return lose().gameObject(); }
     static std::int64_t storedMoney() { return static_cast<std::int64_t>(PlayerPrefs::GetFloat("ScorePlayer")); }
     static std::int64_t storedGems() { return static_cast<std::int64_t>(PlayerPrefs::GetFloat("Diamond")); }
+    // A video is loaded, and the button shows it.
+    static void showVideo(engine::GameObject& popup, const std::string& button)
+    {
+        ASSERT_GT(AdService::answerLoads(AdKind::RewardedVideo, true), 0);
+        press(popup, button);
+        ASSERT_NE(AdService::fullScreen(), nullptr);
+    }
 };
 
 // --- win ---
@@ -77,12 +86,14 @@ TEST_F(WinLoseTest, TheVideoBonusIsGrantedOnceTheFrameAfterARewardedClose)
     frames(2, dt);
     EXPECT_EQ(Player::Score, 6400);
 
-    win().HandleRewardBonusClosed(); // closed without the reward
+    showVideo(winObject(), "obj/btWatchVideoScore");
+    AdService::fullScreen()->close(); // closed without the reward
     frames(2, dt);
     EXPECT_EQ(Player::Score, 6400);
 
-    win().HandleRewardedBonus();
-    win().HandleRewardBonusClosed();
+    showVideo(winObject(), "obj/btWatchVideoScore");
+    AdRewardedVideo::Instance()->earnReward();
+    AdService::fullScreen()->close();
     EXPECT_EQ(Player::Score, 6400) << "the grant waits for the frame";
     frames(1, dt);
     EXPECT_EQ(Player::Score, 6400 + bonus);
@@ -175,6 +186,28 @@ TEST_F(WinLoseTest, TwoContinuesAtFiveAndTenGemsThenNone)
     EXPECT_TRUE(GamePlayControl::paused);
 }
 
+TEST_F(WinLoseTest, AnEmptyGroundOffersNoContinueAndPaysItsBonusOnce)
+{
+    playLevel(3, 0, 20);
+    GamePlayControl::countItems = 0; // the last valuable caught and delivered
+    step(popupSeconds + 0.05);
+    ASSERT_TRUE(loseObject().activeSelf()) << "a bonus of at most 1200 is short of 5000";
+    const std::int64_t withBonus = Player::Score;
+    EXPECT_GE(withBonus, 500);
+    EXPECT_LE(withBonus, 1200);
+    EXPECT_FALSE(shown(loseObject(), "obj/btSaveMeDiamond"));
+    EXPECT_FALSE(shown(loseObject(), "obj/btSaveMeVideoAds"));
+    lose().btSaveMeGem(); // whatever reaches it
+    EXPECT_EQ(Player::Diamond, 20);
+    EXPECT_EQ(PlayerPrefs::GetInt("SaveMe"), 0);
+    EXPECT_TRUE(GamePlayControl::paused);
+
+    session().AddTimeAndContinue(15); // a continue forced all the same
+    step(0.1);
+    EXPECT_TRUE(GamePlayControl::paused) << "the empty level ends again at once";
+    EXPECT_EQ(Player::Score, withBonus) << "without a second bonus";
+}
+
 TEST_F(WinLoseTest, AFirstLossWithFourGemsSendsContinueAndReplayToTheGemShop)
 {
     playLevel(3, 0, 4);
@@ -200,15 +233,16 @@ TEST_F(WinLoseTest, AVideoContinueCostsNoGemsAndOnlyARewardedCloseGrantsIt)
 {
     playLevel(3, 0, 20);
     endLevel(100);
-    press(loseObject(), "obj/btSaveMeVideoAds");
-    lose().HandleRewardedTimeClosed();
+    showVideo(loseObject(), "obj/btSaveMeVideoAds");
+    AdService::fullScreen()->close();
     frames(2, dt);
     EXPECT_EQ(PlayerPrefs::GetInt("SaveMe"), 0) << "closed without a reward";
     EXPECT_TRUE(GamePlayControl::paused);
 
     const int timeLeft = session().time;
-    lose().HandleRewardedTime();
-    lose().HandleRewardedTimeClosed();
+    showVideo(loseObject(), "obj/btSaveMeVideoAds");
+    AdRewardedVideo::Instance()->earnReward();
+    AdService::fullScreen()->close();
     frames(1, dt);
     EXPECT_EQ(PlayerPrefs::GetInt("SaveMe"), 1);
     EXPECT_EQ(Player::Diamond, 20);

@@ -138,4 +138,35 @@ TEST_F(AngelTest, EachTipIsShownOnceAndSomePauseUntilItHasFaded)
     }
 }
 
+// A tip lifts only the pause it made, and not while the level's end holds the level.
+TEST_F(AngelTest, AFadingTipLeavesAPauseItDidNotMake)
+{
+    struct Case {
+        const char* key;
+        const char* creature;
+        bool levelEnds; // else something else pauses the level, as the pause popup does
+    };
+    const Case cases[] = {
+        {"tipQuyNamCham", "prefabs/quy_nam_cham", false},
+        {"tipQuyNamCham", "prefabs/quy_nam_cham", true},
+        {"tipTraiTim", "prefabs/angelItem", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.levelEnds ? ", level ended" : ", paused elsewhere"));
+        engine::PlayerPrefs::DeleteKey(c.key);
+        loadLevel();
+        frames(1);
+        world->instantiate(c.creature, {0, 0, 0});
+        frames(1);
+        if (c.levelEnds) {
+            session().EndGame();
+        } else {
+            GamePlayControl::paused = true;
+        }
+        const std::string tipName = std::string(c.key) + "(Clone)";
+        ASSERT_TRUE(stepUntil([&] { return world->find(tipName) == nullptr; }, 8));
+        EXPECT_TRUE(GamePlayControl::paused);
+    }
+}
+
 } // namespace

@@ -68,4 +68,31 @@ TEST_F(DeveloperStartTest, TheRunnerStartsInTheLevelAskedFor)
     EXPECT_LE(target, 275912 + 10000);
 }
 
+// However the game starts, it starts on the stored profile, with the stamina and bonus timer
+// running, on the simulated clock's fixed day (so a second start that day pays no bonus).
+TEST_F(DeveloperStartTest, EveryStartLoadsTheProfileAndRunsTheTimer)
+{
+    TempDirectory data;
+    const std::string dataDir = " --data-dir '" + data.path().string() + "'";
+    const GameRun first = runGame("--headless" + dataDir, "pref set Diamond float 42\npref set Stamina int 7\nframes 2\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    for (const char* start : {"", " --legacy", " --level 4"}) {
+        SCOPED_TRACE(std::string("start:") + start);
+        const GameRun run = runGame(std::string("--headless") + start + dataDir, "frames 2\ndump\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json state = nlohmann::json::parse(run.out);
+        EXPECT_EQ(state["player"]["Diamond"], 42 + 20) << "the bonus of the first start only";
+        EXPECT_EQ(state["player"]["_Stamina"], 7);
+        EXPECT_NE(state["state"]["GameControl._instance"], nullptr);
+        for (const nlohmann::json& pref : state["prefs"]) {
+            if (pref["key"] == "TimeBonus") {
+                EXPECT_EQ(pref["value"], "2025-01-06T00:00:00");
+            }
+        }
+    }
+    const GameRun moved = runGame("--headless" + dataDir, "clock set 2030-05-05T10:00:00\nframes 2\ndump\n");
+    const nlohmann::json state = nlohmann::json::parse(moved.out);
+    EXPECT_EQ(state["player"]["Diamond"], 42 + 40) << "another day";
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "inhabitants/ItemManager.h"
 #include "round/GamePlayManager.h"
 #include "round/GoldDragedController.h"
+#include "round/Money.h"
 #include "round/ScoreBar.h"
 
 #include <algorithm>
@@ -122,21 +123,86 @@ TEST_F(LevelSessionTest, WhenTimeRunsOutTheMoneyDecides)
     }
 }
 
-TEST_F(LevelSessionTest, CatchingTheLastValuableEndsTheLevelWithABonus)
+TEST_F(LevelSessionTest, TheLastCatchIsDeliveredAndCreditedBeforeTheLevelEndsWithABonus)
 {
     loadLevel();
     world->destroy(world->find("bone"));
-    item("small-gold", "small-gold", {0.0f, 1.0f});
+    engine::GameObject* nugget = item("small-gold", "small-gold", {0.0f, 1.0f});
     step(1.05);
+    nugget->getComponent<StarForGold>()->setMoney(100);
     ASSERT_EQ(GamePlayControl::countItems, 1);
     launchStraightDown();
     ASSERT_TRUE(stepUntil([] { return wagonController::isDragUp; }, 1.0));
     EXPECT_EQ(GamePlayControl::countItems, 0);
-    EXPECT_TRUE(GamePlayControl::paused) << "ended by the end of the frame of the catch";
-    EXPECT_GE(Player::Score, 500);
-    EXPECT_LE(Player::Score, 1200);
+    step(0.1);
+    EXPECT_FALSE(GamePlayControl::paused) << "the catch is still on its way up";
+    ASSERT_TRUE(stepUntil([] { return GamePlayControl::paused; }, 5.0));
+    EXPECT_TRUE(atRest());
+    EXPECT_EQ(world->findObjectOfType<Money>(), nullptr) << "its money reached the counter first";
+    EXPECT_GE(Player::Score, 100 + 500);
+    EXPECT_LE(Player::Score, 100 + 1200);
     EXPECT_EQ(Player::ScoreNew, Player::Score);
     EXPECT_GT(session().time, 50) << "with time left";
+}
+
+TEST_F(LevelSessionTest, MoneyStillFlyingToTheCounterCountsAtTheEnd)
+{
+    struct Case {
+        std::int64_t credited, delivered;
+        bool won;
+    };
+    for (const Case c : {Case{800, 900, true}, Case{800, 899, false}, Case{900, 900, true}}) {
+        SCOPED_TRACE(c.delivered);
+        loadLevel();
+        frames(1, dt);
+        Player::Score = c.credited;
+        Player::ScoreNew = c.delivered;
+        log();
+        session().EndGame();
+        EXPECT_EQ(Player::Score, c.delivered);
+        EXPECT_TRUE(has(log(), std::string(c.won ? "won" : "lost") + ": money " + std::to_string(c.delivered) + " of 900"));
+    }
+}
+
+TEST_F(LevelSessionTest, PausingAndResumingNeitherStopsNorSpeedsUpTheClock)
+{
+    loadLevel();
+    frames(1, dt);
+    // 20 pauses over 8.3 seconds of play: the clock counts the play alone.
+    for (int i = 0; i < 20; ++i) {
+        step(0.42);
+        GamePlayControl::paused = true;
+        step(0.3);
+        session().BackToGame();
+    }
+    EXPECT_EQ(session().time, 52);
+    step(0.7);
+    EXPECT_EQ(session().time, 51) << "the next second ticks one second of play after the last";
+}
+
+TEST_F(LevelSessionTest, ADynamiteOrMagnetInFlightDiesWithItsLevel)
+{
+    // Left set by a level that was left with them in flight: the next level starts without.
+    GamePlayControl::isNemBom = GamePlayControl::isNemMagnet = true;
+    loadLevel();
+    frames(1, dt);
+    EXPECT_FALSE(GamePlayControl::isNemBom);
+    EXPECT_FALSE(GamePlayControl::isNemMagnet);
+
+    // Their objects going take the flags with them.
+    for (const char* resource : {"items/BoomItemActive", "items/MagnetItemActive"}) {
+        SCOPED_TRACE(resource);
+        engine::GameObject* thrown = world->instantiate(resource, {1.7f, 2.0f, 0.0f});
+        ASSERT_NE(thrown, nullptr);
+        frames(1, dt);
+        GamePlayControl::isNemBom = GamePlayControl::isNemMagnet = true;
+        wagonController::isDragUp = true; // reeling its target in
+        world->destroy(thrown);
+        frames(1, dt);
+        wagonController::isDragUp = false;
+        EXPECT_FALSE(resource == std::string("items/BoomItemActive") ? GamePlayControl::isNemBom
+                                                                      : GamePlayControl::isNemMagnet);
+    }
 }
 
 TEST_F(LevelSessionTest, AnEmptyLevelEndsAtOnce)

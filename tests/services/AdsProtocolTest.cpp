@@ -175,7 +175,7 @@ TEST_P(AdsProtocolTest, AVideoClosedEarlyGrantsNothingAndTheNextOneGrantsOnce)
     EXPECT_EQ(screen.measure(), before + screen.grant(owner));
 }
 
-TEST_P(AdsProtocolTest, AVideoNotLoadedOnlySaysSoAndLeavesTheHandlersAttached)
+TEST_P(AdsProtocolTest, AVideoNotLoadedOnlySaysSoAndAttachesNothing)
 {
     const AskingScreen& screen = GetParam();
     const void* owner = screen.open(*this);
@@ -188,8 +188,56 @@ TEST_P(AdsProtocolTest, AVideoNotLoadedOnlySaysSoAndLeavesTheHandlersAttached)
     frames(3);
     EXPECT_EQ(screen.measure(), before);
     EXPECT_EQ(AdService::fullScreen(), nullptr);
-    EXPECT_TRUE(video()->OnAdRewarded.attached(owner));
-    EXPECT_TRUE(video()->OnAdClosed.attached(owner));
+    EXPECT_FALSE(attachedAny(owner));
+}
+
+// Another screen's video, shown and watched to its end: this screen has no part in it.
+void watchAnotherScreensVideo()
+{
+    ASSERT_GT(AdService::answerLoads(AdKind::RewardedVideo, true), 0);
+    AdRewardedVideo::Instance()->Show();
+    AdRewardedVideo::Instance()->earnReward();
+    AdService::fullScreen()->close();
+}
+
+TEST_P(AdsProtocolTest, OnlyTheScreenWhoseVideoShowsIsPaid)
+{
+    const AskingScreen& screen = GetParam();
+    const void* owner = screen.open(*this);
+    const std::int64_t before = screen.measure();
+
+    screen.ask(owner); // no video loaded: this ask fails
+    watchAnotherScreensVideo();
+    frames(3);
+    EXPECT_EQ(screen.measure(), before) << "a failed ask is not paid by a later video";
+
+    ASSERT_GT(AdService::answerLoads(AdKind::RewardedVideo, true), 0);
+    screen.ask(owner);
+    AdService::fullScreen()->close(); // early: no reward
+    frames(2);
+    EXPECT_FALSE(attachedAny(owner)) << "both handlers go with the close";
+    watchAnotherScreensVideo();
+    frames(2);
+    ASSERT_GT(AdService::answerLoads(AdKind::RewardedVideo, true), 0);
+    screen.ask(owner);
+    AdService::fullScreen()->close(); // early again
+    frames(3);
+    EXPECT_EQ(screen.measure(), before) << "an early close is never paid by a reward earned elsewhere";
+}
+
+TEST_P(AdsProtocolTest, AVideoWhoseSceneIsLeftIsNotPaid)
+{
+    const AskingScreen& screen = GetParam();
+    const void* owner = screen.open(*this);
+    ASSERT_GT(AdService::answerLoads(AdKind::RewardedVideo, true), 0);
+    const std::int64_t before = screen.measure();
+
+    screen.ask(owner);
+    load("Target");
+    video()->earnReward();
+    AdService::fullScreen()->close();
+    frames(3);
+    EXPECT_EQ(screen.measure(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(AdsAskingScreens, AdsProtocolTest, ::testing::ValuesIn(askingScreens()),
