@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -20,6 +20,13 @@
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
+
+double threadMicros()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 void playOneFrame(engine::World& world)
 {
@@ -78,26 +85,63 @@ void levelAgainstBareBox2d(benchmark::State& state, int level)
     for (int i = 0; i < 90; ++i) playOneFrame(world);
     std::unique_ptr<b2World> bare = copyBodies(physics.box2d());
 
-    using Clock = std::chrono::steady_clock;
-    Clock::duration levelTime{};
-    Clock::duration bareTime{};
+    // Frame by frame in turns, on the thread's own CPU clock: a busy machine slows both alike.
+    double levelTime = 0;
+    double bareTime = 0;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const double t0 = threadMicros();
         playOneFrame(world);
-        const auto t1 = Clock::now();
+        const double t1 = threadMicros();
         bare->Step(kStep, 8, 3);
-        const auto t2 = Clock::now();
+        const double t2 = threadMicros();
         levelTime += t1 - t0;
         bareTime += t2 - t1;
     }
     const double frames = static_cast<double>(state.iterations());
-    const double levelUs = std::chrono::duration<double, std::micro>(levelTime).count() / frames;
-    const double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / frames;
+    const double levelUs = levelTime / frames;
+    const double bareUs = bareTime / frames;
     state.counters["bodies"] = physics.box2d().GetBodyCount();
     state.counters["level_us"] = levelUs;
     state.counters["bare_us"] = bareUs;
     state.counters["ratio"] = levelUs / bareUs;
 }
+
+// The main menu idling (the autoplayer waits there for stamina) against the level-3 frame.
+void BM_MenuFrameAgainstLevelFrame(benchmark::State& state)
+{
+    engine::Log::setEchoToStderr(false);
+    Player::LevelCurent = 3;
+    Player::scoreTargetEndless = static_cast<long>(GameConfig::listTarget[2]);
+    engine::World level;
+    engine::Physics2D::install(level);
+    level.loadSceneNow("NewGamePlay");
+    for (int i = 0; i < 90; ++i) playOneFrame(level);
+    double levelTime = 0;
+    double menuTime = 0;
+    {
+        engine::World menu;
+        engine::Physics2D::install(menu);
+        menu.loadSceneNow("NewMainMenu");
+        for (int i = 0; i < 90; ++i) menu.step(kStep);
+        for (auto _ : state) {
+            const double t0 = threadMicros();
+            menu.step(kStep);
+            engine::Input::endFrame();
+            menuTime += threadMicros() - t0;
+        }
+    }
+    // The level's world is current again for as many frames.
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        const double t0 = threadMicros();
+        playOneFrame(level);
+        levelTime += threadMicros() - t0;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["menu_us"] = menuTime / frames;
+    state.counters["level_us"] = levelTime / frames;
+    state.counters["ratio"] = menuTime / levelTime;
+}
+BENCHMARK(BM_MenuFrameAgainstLevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void BM_LevelFrameAgainstBox2d(benchmark::State& state) { levelAgainstBareBox2d(state, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_LevelFrameAgainstBox2d)->Arg(3)->Arg(50)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -16,7 +16,7 @@ void Component::setEnabled(bool enabled)
 {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (owner_ != nullptr) owner_->world().structureChanged();
+    if (owner_ != nullptr) owner_->world().enablingChanged();
     if (!awoken_ || !owner_->activeInHierarchy()) return;
     if (enabled) runHandler("OnEnable", [this] { OnEnable(); });
     else runHandler("OnDisable", [this] { OnDisable(); });

@@ -12,11 +12,11 @@ GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const
 {
-    if (activeVersion_ == world_.structureVersion()) return activeInHierarchy_;
+    if (activeVersion_ == world_.activityVersion()) return activeInHierarchy_;
     bool active = true;
     for (const Transform* t = &transform_; t != nullptr && active; t = t->parent()) active = t->gameObject().active_;
     activeInHierarchy_ = active;
-    activeVersion_ = world_.structureVersion();
+    activeVersion_ = world_.activityVersion();
     return active;
 }
 
@@ -25,7 +25,7 @@ void GameObject::setActive(bool active) { world_.setActive(*this, active); }
 Component* GameObject::addComponent(std::unique_ptr<Component> component)
 {
     component->owner_ = this;
-    world_.structureChanged();
+    world_.contentChanged();
     Component* added = component.get();
     components_.push_back(std::move(component));
     // A component added to a live object is created at once, like the rest of it.

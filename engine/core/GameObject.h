@@ -66,7 +66,7 @@ private:
     bool destroyed_ = false;
     // False while a loader is still building it: its components wait for World::awaken.
     bool live_ = true;
-    // activeInHierarchy as of the world's structure version it was worked out at.
+    // activeInHierarchy as of the world's activity version it was worked out at.
     mutable bool activeInHierarchy_ = true;
     mutable long activeVersion_ = -1;
     Transform transform_;

@@ -179,7 +179,7 @@ void ObjectLoader::applyOverrides(GameObject& object, const nlohmann::json& node
     bool active = object.activeSelf();
     if (read("active", active)) {
         object.active_ = active;
-        world_.structureChanged();
+        world_.activityChanged();
     }
     glm::vec3 v = object.transform().localPosition();
     if (read("position", v)) object.transform().setLocalPosition(v);

@@ -54,8 +54,8 @@ glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::n
 
 void Transform::moved()
 {
-    if (worldStale_) return;
-    worldStale_ = true;
+    if (cached_ == 0) return;
+    cached_ = 0;
     for (Transform* child : children_) child->moved();
 }
 
@@ -75,11 +75,11 @@ glm::vec3 Transform::growScale(float delta)
 
 glm::mat4 Transform::localToWorld() const
 {
-    if (worldStale_) {
+    if (!(cached_ & kMatrix)) {
         const glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                             glm::scale(glm::mat4(1.0f), localScale_);
         world_ = parent_ ? parent_->localToWorld() * m : m;
-        worldStale_ = false;
+        cached_ |= kMatrix;
     }
     return world_;
 }
@@ -91,7 +91,11 @@ glm::vec3 Transform::position() const
 
 glm::quat Transform::rotation() const
 {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!(cached_ & kRotation)) {
+        worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+        cached_ |= kRotation;
+    }
+    return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -146,7 +150,11 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const
 {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    if (!(cached_ & kInverse)) {
+        inverse_ = glm::inverse(localToWorld());
+        cached_ |= kInverse;
+    }
+    return glm::vec3(inverse_ * glm::vec4(world, 1.0f));
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays)
@@ -161,7 +169,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays)
     }
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
-    owner_.world().structureChanged();
+    owner_.world().activityChanged();
     moved();
     if (worldPositionStays) {
         setPosition(worldPosition);

@@ -79,9 +79,13 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    // localToWorld as last worked out; while stale so are all the descendants'.
+    // The world forms as last worked out, each valid while its bit is set. A transform with none
+    // set has descendants with none set: each form is worked out from the parent's.
+    enum Cached : unsigned char { kMatrix = 1, kRotation = 2, kInverse = 4 };
+    mutable unsigned char cached_ = 0;
     mutable glm::mat4 world_{1.0f};
-    mutable bool worldStale_ = true;
+    mutable glm::mat4 inverse_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // Euler angles in degrees, applied z, then x, then y (the usual order for 2-D games).

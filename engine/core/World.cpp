@@ -46,7 +46,7 @@ bool World::exists() { return current_ != nullptr; }
 
 GameObject* World::createObject(const std::string& name)
 {
-    structureChanged();
+    contentChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, name));
     return objects_.back().get();
 }
@@ -112,7 +112,7 @@ GameObject* World::instantiate(const std::string& resource, const glm::vec3& pos
 
 void World::markDestroyed(GameObject& object)
 {
-    structureChanged();
+    contentChanged();
     object.destroyed_ = true;
     for (auto& c : object.components_) c->destroyed_ = true;
     for (Transform* child : object.transform().children()) markDestroyed(child->gameObject());
@@ -132,7 +132,7 @@ void World::destroy(GameObject* object, double delay)
 void World::destroy(Component* component)
 {
     if (component == nullptr || component->destroyed_) return;
-    structureChanged();
+    contentChanged();
     component->destroyed_ = true;
     componentDestroyQueue_.emplace_back(component);
 }
@@ -148,7 +148,7 @@ void World::dontDestroyOnLoad(GameObject* object)
 
 void World::awaken(GameObject& root)
 {
-    structureChanged();
+    contentChanged();
     std::vector<GameObject*> all{&root};
     for (std::size_t i = 0; i < all.size(); ++i) {
         all[i]->live_ = true;
@@ -193,7 +193,7 @@ void World::setActive(GameObject& object, bool active)
     if (object.active_ == active) return;
     const bool wasActive = object.activeInHierarchy();
     object.active_ = active;
-    structureChanged();
+    activityChanged();
     if (active && object.activeInHierarchy()) {
         // Components created earlier only get their enable handler; new ones get both.
         std::vector<GameObject*> stack{&object};
@@ -215,10 +215,10 @@ void World::setActive(GameObject& object, bool active)
     } else if (!active && wasActive) {
         // Disable handlers still see the object active.
         object.active_ = true;
-        structureChanged();
+        activityChanged();
         deactivate(object);
         object.active_ = false;
-        structureChanged();
+        activityChanged();
     }
 }
 
@@ -257,8 +257,9 @@ int World::countWithTag(const std::string& tag) const
 const std::vector<Component*>& World::componentsOfType(std::type_index type, bool (*matches)(const Component&)) const
 {
     FoundComponents& found = foundByType_[type];
-    if (found.version == structureVersion_) return found.components;
-    found.version = structureVersion_;
+    const long version = activityVersion_ + contentVersion_;
+    if (found.version == version) return found.components;
+    found.version = version;
     found.components.clear();
     for (const auto& o : objects_) {
         if (o->destroyed_ || !o->activeInHierarchy()) continue;
@@ -328,10 +329,10 @@ void World::step(double dt)
 
 void World::startPending()
 {
-    // Whether a component is waiting to start changes only with the world's structure (its object
-    // made, activated or reparented, the component added, enabled or created).
-    if (startedVersion_ == structureVersion_) return;
-    const long before = structureVersion_;
+    // Whether a component waits to start changes only when its object is made, activated or
+    // reparented, or the component is added, created or enabled.
+    if (startedVersion_ == startsVersion()) return;
+    const long before = startsVersion();
     // Objects made by a Start handler are started in the same pass.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
@@ -340,38 +341,53 @@ void World::startPending()
             Component* c = o->components_[k].get();
             if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyed_) {
                 c->started_ = true;
+                contentChanged();
                 c->runHandler("Start", [c] { c->Start(); });
             }
         }
     }
     // A Start handler that changed the structure may have readied one passed over: look again next frame.
-    startedVersion_ = structureVersion_ == before ? before : -1;
+    startedVersion_ = startsVersion() == before ? before : -1;
+}
+
+const std::vector<Component*>& World::callees(Callees& callees, bool Component::*hasNone)
+{
+    if (callees.version == contentVersion_) return callees.components;
+    callees.version = contentVersion_;
+    callees.components.clear();
+    // Activity and enabling are looked at as each handler's turn comes: an earlier handler may change them.
+    for (const auto& o : objects_) {
+        if (o->destroyed_) continue;
+        for (const auto& c : o->components_) {
+            if (c->started_ && !c->destroyed_ && !((*c).*hasNone)) callees.components.push_back(c.get());
+        }
+    }
+    return callees.components;
 }
 
 void World::updateAll()
 {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyed_ || !o->activeInHierarchy()) continue;
-        const std::size_t components = o->components_.size();
-        for (std::size_t k = 0; k < components; ++k) {
-            Component* c = o->components_[k].get();
-            if (c->started_ && c->enabled_ && !c->destroyed_ && !c->noUpdate_ && o->activeInHierarchy())
-                c->runHandler("Update", [c] { c->Update(); });
-        }
+    // Only components started before the pass are updated: nothing started during it is missed.
+    // Handlers may destroy or deactivate what comes later in it.
+    const std::vector<Component*> components = callees(updates_, &Component::noUpdate_);
+    for (Component* c : components) {
+        if (c->enabled_ && !c->destroyed_ && !c->noUpdate_ && c->owner_->activeInHierarchy())
+            c->runHandler("Update", [c] { c->Update(); });
     }
 }
 
 void World::drawGui()
 {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyed_ || !o->activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (c->started_ && c->enabled_ && !c->destroyed_ && !c->noGui_) c->runHandler("OnGUI", [c] { c->OnGUI(); });
+    // An object's activity is looked at once, before the first of its components draws.
+    const std::vector<Component*> components = callees(guis_, &Component::noGui_);
+    const GameObject* object = nullptr;
+    bool active = false;
+    for (Component* c : components) {
+        if (c->owner_ != object) {
+            object = c->owner_;
+            active = !object->destroyed_ && object->activeInHierarchy();
         }
+        if (active && c->enabled_ && !c->destroyed_ && !c->noGui_) c->runHandler("OnGUI", [c] { c->OnGUI(); });
     }
 }
 
@@ -434,7 +450,7 @@ void World::destroyPending()
             if (c == nullptr || c->owner_->destroyed_) continue;
             auto& list = c->owner_->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
-            structureChanged();
+            contentChanged();
         }
 
         std::vector<Ref<GameObject>> objects;
@@ -453,7 +469,7 @@ void World::destroyPending()
             if (parent != nullptr && !doomed.count(&parent->gameObject())) o->transform().setParent(nullptr, false);
         }
         // Objects destroyed by the handlers above wait for the next round of this loop.
-        structureChanged();
+        contentChanged();
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                       [&doomed](const auto& o) { return doomed.count(o.get()) > 0; }),
                        objects_.end());

@@ -60,10 +60,13 @@ public:
     std::vector<T*> findObjectsOfType() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-    // Bumped whenever objects or components come or go, or an object's activity or parent
-    // changes: what the queries above and activeInHierarchy found stays true until then.
-    long structureVersion() const { return structureVersion_; }
-    void structureChanged() { ++structureVersion_; }
+    // What the queries above, activeInHierarchy and the frame's lists found stays true until one
+    // of these is bumped: an object's activity or parent changed; objects or components came,
+    // went or started; a component was enabled or disabled.
+    long activityVersion() const { return activityVersion_; }
+    void activityChanged() { ++activityVersion_; }
+    void contentChanged() { ++contentVersion_; }
+    void enablingChanged() { ++enablingVersion_; }
 
     // --- scenes ---
     // Loads at the end of the current frame, as the game's scene changes do.
@@ -108,8 +111,20 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     FrameHooks hooks_;
-    long structureVersion_ = 0;
+    long activityVersion_ = 0;
+    long contentVersion_ = 0;
+    long enablingVersion_ = 0;
+    // Each only grows, so their sum changes with any of them.
+    long startsVersion() const { return activityVersion_ + contentVersion_ + enablingVersion_; }
     long startedVersion_ = -1;
+    // The components the frame calls for a handler, in creation order, as of a content version.
+    struct Callees {
+        long version = -1;
+        std::vector<Component*> components;
+    };
+    const std::vector<Component*>& callees(Callees& callees, bool Component::*hasNone);
+    Callees updates_;
+    Callees guis_;
     struct FoundComponents {
         long version = -1;
         std::vector<Component*> components;

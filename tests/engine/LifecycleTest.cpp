@@ -1,6 +1,7 @@
 #include "tests/engine/TestComponents.h"
 #include "tests/support/WorldFixture.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 
 #include <gmock/gmock.h>
