@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -15,9 +16,20 @@ void Component::setEnabled(bool enabled)
 {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    if (owner_ != nullptr) owner_->world().enablingChanged();
     if (!awoken_ || !owner_->activeInHierarchy()) return;
-    if (enabled) OnEnable();
-    else OnDisable();
+    if (enabled) runHandler("OnEnable", [this] { OnEnable(); });
+    else runHandler("OnDisable", [this] { OnDisable(); });
+}
+
+void Component::failed(const char* handler, const char* message)
+{
+    // Disabled without its disable handler: the component is already in a broken state.
+    enabled_ = false;
+    if (failed_) return;
+    failed_ = true;
+    Log::line("object '" + owner_->name() + "' component '" + ComponentRegistry::nameOf(*this) + "': " + handler +
+              " failed: " + message + "; component disabled");
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
+
 namespace engine {
 
 class Collider2D;
@@ -26,12 +28,13 @@ public:
     virtual void OnDisable() {}
     // First active: just before the first Update.
     virtual void Start() {}
-    virtual void Update() {}
+    // The base forms of Update and OnGUI note that the class has none, so the frame stops calling them.
+    virtual void Update() { noUpdate_ = true; }
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnDestroy() {}
     // Immediate-mode drawing, after the frame's updates.
-    virtual void OnGUI() {}
+    virtual void OnGUI() { noGui_ = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     // Pointer over a sprite object with a collider.
     virtual void OnMouseEnter() {}
@@ -56,8 +59,14 @@ public:
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
 
+    // Runs one of this component's handlers. An error thrown by it is logged once (object,
+    // component, message) and disables the component, so that one faulty behaviour can't end the game.
+    template <class F>
+    void runHandler(const char* handler, F&& call);
 
 private:
+    void failed(const char* handler, const char* message);
+
     friend class GameObject;
     friend class World;
     friend class ObjectLoader;
@@ -67,6 +76,22 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool destroyHandled_ = false;
+    bool failed_ = false;
+    bool noUpdate_ = false;
+    bool noGui_ = false;
 };
+
+template <class F>
+void Component::runHandler(const char* handler, F&& call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        failed(handler, e.what());
+    } catch (...) {
+        failed(handler, "unknown error");
+    }
+}
 
 } // namespace engine

@@ -12,10 +12,12 @@ GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const
 {
-    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().active_) return false;
-    }
-    return true;
+    if (activeVersion_ == world_.activityVersion()) return activeInHierarchy_;
+    bool active = true;
+    for (const Transform* t = &transform_; t != nullptr && active; t = t->parent()) active = t->gameObject().active_;
+    activeInHierarchy_ = active;
+    activeVersion_ = world_.activityVersion();
+    return active;
 }
 
 void GameObject::setActive(bool active) { world_.setActive(*this, active); }
@@ -23,13 +25,14 @@ void GameObject::setActive(bool active) { world_.setActive(*this, active); }
 Component* GameObject::addComponent(std::unique_ptr<Component> component)
 {
     component->owner_ = this;
+    world_.contentChanged();
     Component* added = component.get();
     components_.push_back(std::move(component));
     // A component added to a live object is created at once, like the rest of it.
     if (live_ && activeInHierarchy()) {
         added->awoken_ = true;
-        added->Awake();
-        if (added->enabled_) added->OnEnable();
+        added->runHandler("Awake", [added] { added->Awake(); });
+        if (added->enabled_) added->runHandler("OnEnable", [added] { added->OnEnable(); });
     }
     return added;
 }

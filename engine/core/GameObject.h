@@ -66,6 +66,9 @@ private:
     bool destroyed_ = false;
     // False while a loader is still building it: its components wait for World::awaken.
     bool live_ = true;
+    // activeInHierarchy as of the world's activity version it was worked out at.
+    mutable bool activeInHierarchy_ = true;
+    mutable long activeVersion_ = -1;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<const nlohmann::json> source_;

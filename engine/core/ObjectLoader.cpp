@@ -177,7 +177,10 @@ void ObjectLoader::applyOverrides(GameObject& object, const nlohmann::json& node
     std::string tag = object.tag();
     if (read("tag", tag)) object.setTag(tag);
     bool active = object.activeSelf();
-    if (read("active", active)) object.active_ = active;
+    if (read("active", active)) {
+        object.active_ = active;
+        world_.activityChanged();
+    }
     glm::vec3 v = object.transform().localPosition();
     if (read("position", v)) object.transform().setLocalPosition(v);
     v = glm::vec3(0.0f);

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -51,20 +52,36 @@ glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b 
 float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::normalize(glm::slerp(a, b, clamp01(t))); }
 
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = quatFromEuler(degrees); }
+void Transform::moved()
+{
+    if (cached_ == 0) return;
+    cached_ = 0;
+    for (Transform* child : children_) child->moved();
+}
+
+void Transform::setLocalEulerAngles(const glm::vec3& degrees)
+{
+    localRotation_ = quatFromEuler(degrees);
+    moved();
+}
 
 glm::vec3 Transform::growScale(float delta)
 {
     localScale_.x += delta;
     localScale_.y += delta;
+    moved();
     return localScale_;
 }
 
 glm::mat4 Transform::localToWorld() const
 {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+    if (!(cached_ & kMatrix)) {
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->localToWorld() * m : m;
+        cached_ |= kMatrix;
+    }
+    return world_;
 }
 
 glm::vec3 Transform::position() const
@@ -74,7 +91,11 @@ glm::vec3 Transform::position() const
 
 glm::quat Transform::rotation() const
 {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!(cached_ & kRotation)) {
+        worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+        cached_ |= kRotation;
+    }
+    return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -84,11 +105,13 @@ glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
 void Transform::setPosition(const glm::vec3& world)
 {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    moved();
 }
 
 void Transform::setRotation(const glm::quat& world)
 {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    moved();
 }
 
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
@@ -107,6 +130,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space)
     const glm::quat q = quatFromEuler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * q);
+        moved();
     } else {
         setRotation(q * rotation());
     }
@@ -126,7 +150,11 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const
 {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    if (!(cached_ & kInverse)) {
+        inverse_ = glm::inverse(localToWorld());
+        cached_ |= kInverse;
+    }
+    return glm::vec3(inverse_ * glm::vec4(world, 1.0f));
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays)
@@ -141,11 +169,14 @@ void Transform::setParent(Transform* parent, bool worldPositionStays)
     }
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    owner_.world().activityChanged();
+    moved();
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         localScale_ = worldScale / parentScale;
+        moved();
     }
 }
 

@@ -23,9 +23,21 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalPosition(const glm::vec3& p)
+    {
+        localPosition_ = p;
+        moved();
+    }
+    void setLocalRotation(const glm::quat& q)
+    {
+        localRotation_ = glm::normalize(q);
+        moved();
+    }
+    void setLocalScale(const glm::vec3& s)
+    {
+        localScale_ = s;
+        moved();
+    }
     void setLocalEulerAngles(const glm::vec3& degrees);
     // Grows (or, with a negative delta, shrinks) the local x and y scale alike; returns the new scale.
     glm::vec3 growScale(float delta);
@@ -58,12 +70,22 @@ public:
     Transform* find(const std::string& childName) const;
 
 private:
+    // The local pose changed: this and every descendant work out their world matrix again.
+    void moved();
+
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world forms as last worked out, each valid while its bit is set. A transform with none
+    // set has descendants with none set: each form is worked out from the parent's.
+    enum Cached : unsigned char { kMatrix = 1, kRotation = 2, kInverse = 4 };
+    mutable unsigned char cached_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // Euler angles in degrees, applied z, then x, then y (the usual order for 2-D games).

@@ -20,10 +20,18 @@ World::World() : previous_(current_) { current_ = this; }
 World::~World()
 {
     for (auto& o : objects_) markDestroyed(*o);
-    for (auto& o : objects_) runDestroyHandlers(*o);
+    // Each root's handlers cover its descendants.
+    for (auto& o : objects_) {
+        if (o->transform().parent() == nullptr) runDestroyHandlers(*o);
+    }
     routines_.clear();
     objects_.clear();
-    current_ = previous_;
+    // Another world made after this one may be current: only this world's own place is given back,
+    // and a newer world that would have gone back to this one goes back to what this one replaced.
+    if (current_ == this) current_ = previous_;
+    for (World* w = current_; w != nullptr; w = w->previous_) {
+        if (w->previous_ == this) w->previous_ = previous_;
+    }
 }
 
 World& World::current()
@@ -38,6 +46,7 @@ bool World::exists() { return current_ != nullptr; }
 
 GameObject* World::createObject(const std::string& name)
 {
+    contentChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, name));
     return objects_.back().get();
 }
@@ -103,6 +112,7 @@ GameObject* World::instantiate(const std::string& resource, const glm::vec3& pos
 
 void World::markDestroyed(GameObject& object)
 {
+    contentChanged();
     object.destroyed_ = true;
     for (auto& c : object.components_) c->destroyed_ = true;
     for (Transform* child : object.transform().children()) markDestroyed(child->gameObject());
@@ -122,6 +132,7 @@ void World::destroy(GameObject* object, double delay)
 void World::destroy(Component* component)
 {
     if (component == nullptr || component->destroyed_) return;
+    contentChanged();
     component->destroyed_ = true;
     componentDestroyQueue_.emplace_back(component);
 }
@@ -137,6 +148,7 @@ void World::dontDestroyOnLoad(GameObject* object)
 
 void World::awaken(GameObject& root)
 {
+    contentChanged();
     std::vector<GameObject*> all{&root};
     for (std::size_t i = 0; i < all.size(); ++i) {
         all[i]->live_ = true;
@@ -158,8 +170,8 @@ void World::awaken(GameObject& root)
             Component* c = o->components_[i].get();
             if (c->awoken_ || c->destroyed_) continue;
             c->awoken_ = true;
-            c->Awake();
-            if (c->enabled_ && !c->destroyed_ && o->activeInHierarchy()) c->OnEnable();
+            c->runHandler("Awake", [c] { c->Awake(); });
+            if (c->enabled_ && !c->destroyed_ && o->activeInHierarchy()) c->runHandler("OnEnable", [c] { c->OnEnable(); });
         }
     }
 }
@@ -169,7 +181,7 @@ void World::deactivate(GameObject& object)
     for (auto& c : object.components_) {
         if (!c->awoken_) continue;
         stopRoutines(*c);
-        if (c->enabled_) c->OnDisable();
+        if (c->enabled_) c->runHandler("OnDisable", [&c] { c->OnDisable(); });
     }
     for (Transform* child : object.transform().children()) {
         if (child->gameObject().active_) deactivate(child->gameObject());
@@ -181,6 +193,7 @@ void World::setActive(GameObject& object, bool active)
     if (object.active_ == active) return;
     const bool wasActive = object.activeInHierarchy();
     object.active_ = active;
+    activityChanged();
     if (active && object.activeInHierarchy()) {
         // Components created earlier only get their enable handler; new ones get both.
         std::vector<GameObject*> stack{&object};
@@ -193,16 +206,19 @@ void World::setActive(GameObject& object, bool active)
                 if (c->destroyed_) continue;
                 if (!c->awoken_) {
                     c->awoken_ = true;
-                    c->Awake();
+                    c->runHandler("Awake", [c] { c->Awake(); });
                 }
-                if (c->enabled_ && o->activeInHierarchy()) c->OnEnable();
+                if (c->enabled_ && o->activeInHierarchy()) c->runHandler("OnEnable", [c] { c->OnEnable(); });
             }
             for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
         }
     } else if (!active && wasActive) {
+        // Disable handlers still see the object active.
         object.active_ = true;
+        activityChanged();
         deactivate(object);
         object.active_ = false;
+        activityChanged();
     }
 }
 
@@ -236,6 +252,22 @@ std::vector<GameObject*> World::findGameObjectsWithTag(const std::string& tag) c
 int World::countWithTag(const std::string& tag) const
 {
     return static_cast<int>(findGameObjectsWithTag(tag).size());
+}
+
+const std::vector<Component*>& World::componentsOfType(std::type_index type, bool (*matches)(const Component&)) const
+{
+    FoundComponents& found = foundByType_[type];
+    const long version = activityVersion_ + contentVersion_;
+    if (found.version == version) return found.components;
+    found.version = version;
+    found.components.clear();
+    for (const auto& o : objects_) {
+        if (o->destroyed_ || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components_) {
+            if (!c->destroyed_ && matches(*c)) found.components.push_back(c.get());
+        }
+    }
+    return found.components;
 }
 
 std::vector<GameObject*> World::activeObjects() const
@@ -297,6 +329,10 @@ void World::step(double dt)
 
 void World::startPending()
 {
+    // Whether a component waits to start changes only when its object is made, activated or
+    // reparented, or the component is added, created or enabled.
+    if (startedVersion_ == startsVersion()) return;
+    const long before = startsVersion();
     // Objects made by a Start handler are started in the same pass.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
@@ -305,35 +341,53 @@ void World::startPending()
             Component* c = o->components_[k].get();
             if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyed_) {
                 c->started_ = true;
-                c->Start();
+                contentChanged();
+                c->runHandler("Start", [c] { c->Start(); });
             }
         }
     }
+    // A Start handler that changed the structure may have readied one passed over: look again next frame.
+    startedVersion_ = startsVersion() == before ? before : -1;
+}
+
+const std::vector<Component*>& World::callees(Callees& callees, bool Component::*hasNone)
+{
+    if (callees.version == contentVersion_) return callees.components;
+    callees.version = contentVersion_;
+    callees.components.clear();
+    // Activity and enabling are looked at as each handler's turn comes: an earlier handler may change them.
+    for (const auto& o : objects_) {
+        if (o->destroyed_) continue;
+        for (const auto& c : o->components_) {
+            if (c->started_ && !c->destroyed_ && !((*c).*hasNone)) callees.components.push_back(c.get());
+        }
+    }
+    return callees.components;
 }
 
 void World::updateAll()
 {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyed_ || !o->activeInHierarchy()) continue;
-        const std::size_t components = o->components_.size();
-        for (std::size_t k = 0; k < components; ++k) {
-            Component* c = o->components_[k].get();
-            if (c->started_ && c->enabled_ && !c->destroyed_ && o->activeInHierarchy()) c->Update();
-        }
+    // Only components started before the pass are updated: nothing started during it is missed.
+    // Handlers may destroy or deactivate what comes later in it.
+    const std::vector<Component*> components = callees(updates_, &Component::noUpdate_);
+    for (Component* c : components) {
+        if (c->enabled_ && !c->destroyed_ && !c->noUpdate_ && c->owner_->activeInHierarchy())
+            c->runHandler("Update", [c] { c->Update(); });
     }
 }
 
 void World::drawGui()
 {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyed_ || !o->activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (c->started_ && c->enabled_ && !c->destroyed_) c->OnGUI();
+    // An object's activity is looked at once, before the first of its components draws.
+    const std::vector<Component*> components = callees(guis_, &Component::noGui_);
+    const GameObject* object = nullptr;
+    bool active = false;
+    for (Component* c : components) {
+        if (c->owner_ != object) {
+            object = c->owner_;
+            active = !object->destroyed_ && object->activeInHierarchy();
         }
+        if (active && c->enabled_ && !c->destroyed_ && !c->noGui_) c->runHandler("OnGUI", [c] { c->OnGUI(); });
     }
 }
 
@@ -344,7 +398,8 @@ void World::applicationPause(bool paused)
         if (o->destroyed_ || !o->activeInHierarchy()) continue;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
-            if (c->awoken_ && c->enabled_ && !c->destroyed_) c->OnApplicationPause(paused);
+            if (c->awoken_ && c->enabled_ && !c->destroyed_)
+                c->runHandler("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
         }
     }
 }
@@ -357,13 +412,17 @@ void collect(const GameObject& object, std::unordered_set<const GameObject*>& in
 }
 } // namespace
 
+void World::runDestroyHandler(Component& c)
+{
+    stopRoutines(c);
+    if (!c.awoken_ || c.destroyHandled_) return;
+    c.destroyHandled_ = true;
+    c.runHandler("OnDestroy", [&c] { c.OnDestroy(); });
+}
+
 void World::runDestroyHandlers(GameObject& object)
 {
-    for (std::size_t k = 0; k < object.components_.size(); ++k) {
-        Component* c = object.components_[k].get();
-        stopRoutines(*c);
-        if (c->awoken_) c->OnDestroy();
-    }
+    for (std::size_t k = 0; k < object.components_.size(); ++k) runDestroyHandler(*object.components_[k]);
     for (Transform* child : object.transform().children()) runDestroyHandlers(child->gameObject());
 }
 
@@ -384,15 +443,14 @@ void World::destroyPending()
         components.swap(componentDestroyQueue_);
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
-            if (c == nullptr) continue;
-            stopRoutines(*c);
-            if (c->awoken_) c->OnDestroy();
+            if (c != nullptr) runDestroyHandler(*c);
         }
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
             if (c == nullptr || c->owner_->destroyed_) continue;
             auto& list = c->owner_->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+            contentChanged();
         }
 
         std::vector<Ref<GameObject>> objects;
@@ -411,6 +469,7 @@ void World::destroyPending()
             if (parent != nullptr && !doomed.count(&parent->gameObject())) o->transform().setParent(nullptr, false);
         }
         // Objects destroyed by the handlers above wait for the next round of this loop.
+        contentChanged();
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                       [&doomed](const auto& o) { return doomed.count(o.get()) > 0; }),
                        objects_.end());

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -58,6 +60,14 @@ public:
     std::vector<T*> findObjectsOfType() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+    // What the queries above, activeInHierarchy and the frame's lists found stays true until one
+    // of these is bumped: an object's activity or parent changed; objects or components came,
+    // went or started; a component was enabled or disabled.
+    long activityVersion() const { return activityVersion_; }
+    void activityChanged() { ++activityVersion_; }
+    void contentChanged() { ++contentVersion_; }
+    void enablingChanged() { ++enablingVersion_; }
+
     // --- scenes ---
     // Loads at the end of the current frame, as the game's scene changes do.
     void loadScene(const std::string& name);
@@ -84,9 +94,12 @@ private:
     void resumeRoutines();
     void destroyPending();
     void markDestroyed(GameObject& object);
+    void runDestroyHandler(Component& component);
     void runDestroyHandlers(GameObject& object);
     void deactivate(GameObject& object);
     void clearScene();
+    // The live components of active objects that `matches` accepts, in creation order.
+    const std::vector<Component*>& componentsOfType(std::type_index type, bool (*matches)(const Component&)) const;
 
     static World* current_;
     World* previous_ = nullptr;
@@ -98,26 +111,41 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     FrameHooks hooks_;
+    long activityVersion_ = 0;
+    long contentVersion_ = 0;
+    long enablingVersion_ = 0;
+    // Each only grows, so their sum changes with any of them.
+    long startsVersion() const { return activityVersion_ + contentVersion_ + enablingVersion_; }
+    long startedVersion_ = -1;
+    // The components the frame calls for a handler, in creation order, as of a content version.
+    struct Callees {
+        long version = -1;
+        std::vector<Component*> components;
+    };
+    const std::vector<Component*>& callees(Callees& callees, bool Component::*hasNone);
+    Callees updates_;
+    Callees guis_;
+    struct FoundComponents {
+        long version = -1;
+        std::vector<Component*> components;
+    };
+    mutable std::unordered_map<std::type_index, FoundComponents> foundByType_;
 };
 
 template <class T>
 T* World::findObjectOfType() const
 {
-    for (const auto& o : objects_) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        if (T* t = o->getComponent<T>()) return t;
-    }
-    return nullptr;
+    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    return all.empty() ? nullptr : static_cast<T*>(all.front());
 }
 
 template <class T>
 std::vector<T*> World::findObjectsOfType() const
 {
+    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     std::vector<T*> found;
-    for (const auto& o : objects_) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        for (T* t : o->getComponents<T>()) found.push_back(t);
-    }
+    found.reserve(all.size());
+    for (Component* c : all) found.push_back(static_cast<T*>(c));
     return found;
 }
 

@@ -10,10 +10,17 @@ Input::State& Input::state()
 
 void Input::press(const glm::vec2& world)
 {
+    moveTo(world);
     State& s = state();
-    s.world = world;
     s.down = true;
     s.held = true;
+}
+
+void Input::moveTo(const glm::vec2& world)
+{
+    State& s = state();
+    if (world != s.world) s.moved = true;
+    s.world = world;
 }
 
 void Input::release()
@@ -32,6 +39,7 @@ void Input::endFrame()
     s.back = false;
     s.backspace = false;
     s.enter = false;
+    s.moved = false;
     s.typed.clear();
 }
 

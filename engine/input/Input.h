@@ -17,6 +17,13 @@ public:
     // The pointer went up this frame.
     static bool pointerUp() { return state().up; }
     static glm::vec2 pointerWorld() { return state().world; }
+    // The pointer went down, is held, went up or moved this frame: only then can what lies under
+    // it matter to a press, so idle frames skip the pointer's hit tests.
+    static bool pointerActive()
+    {
+        const State& s = state();
+        return s.down || s.held || s.up || s.moved;
+    }
     // The back key (Escape, a phone's back button) went down this frame.
     static bool backPressed() { return state().back; }
     // UTF-8 text typed this frame, and the two editing keys.
@@ -31,7 +38,7 @@ public:
 
     // --- fed by the backends ---
     static void press(const glm::vec2& world);
-    static void moveTo(const glm::vec2& world) { state().world = world; }
+    static void moveTo(const glm::vec2& world);
     static void release();
     static void pressBack() { state().back = true; }
     static void typeText(const std::string& text) { state().typed += text; }
@@ -49,6 +56,7 @@ private:
         bool back = false;
         bool backspace = false;
         bool enter = false;
+        bool moved = false;
         std::string typed;
         const void* textOwner = nullptr;
         glm::vec2 world{0.0f};

@@ -101,10 +101,10 @@ void ContactDispatch::deliver(const Begin& begin, const Ref<Collider2D>& own, co
         Component* c = object.components()[i].get();
         if (!c->isActiveAndEnabled()) continue;
         if (begin.trigger) {
-            c->OnTriggerEnter2D(*other);
+            c->runHandler("OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(*other); });
         } else {
-            c->OnCollisionEnter2D(
-                Collision2D{*other, *own, other->gameObject(), other->attachedRigidbody(), begin.point});
+            const Collision2D collision{*other, *own, other->gameObject(), other->attachedRigidbody(), begin.point};
+            c->runHandler("OnCollisionEnter2D", [&] { c->OnCollisionEnter2D(collision); });
         }
     }
 }

@@ -39,7 +39,8 @@ bool Selectable::ownsPointer() const { return controlOf(Canvas::underPointer(gam
 
 void Selectable::Update()
 {
-    hovered_ = ownsPointer();
+    // A control sliding under a pointer at rest waits for the pointer to move before it looks hovered.
+    if (Input::pointerActive()) hovered_ = ownsPointer();
     if (Input::pointerDown()) pressing_ = hovered_ && isInteractable();
     if (pressing_) onDrag(Screen::worldToCanvas(Input::pointerWorld()));
     if (Input::pointerUp()) {
