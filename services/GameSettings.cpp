@@ -180,6 +180,15 @@ bool take(const std::string& path, const nlohmann::json& file)
     return allTaken;
 }
 
+bool allValuesGood(const nlohmann::json& file)
+{
+    for (const Setting& s : settings()) {
+        if (file.contains(s.section) && file[s.section].contains(s.key) && !valueProblem(s, file[s.section][s.key]).empty())
+            return false;
+    }
+    return true;
+}
+
 bool writeDefaults(const std::filesystem::path& path)
 {
     std::error_code ec;
@@ -217,11 +226,11 @@ bool GameSettings::save(const std::string& path)
     nlohmann::json file = nlohmann::json::object();
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        file = nlohmann::json::parse(text.str(), nullptr, false);
-        if (file.is_discarded() || !problemIn(file).empty()) return false;
+        // A file the player has to mend is left as it is.
+        std::string text;
+        if (!ServiceFiles::read(path, text, kMaxFileBytes).empty()) return false;
+        file = nlohmann::json::parse(text, nullptr, false);
+        if (file.is_discarded() || !structureProblem(file).empty() || !allValuesGood(file)) return false;
     }
     file.merge_patch(toJson());
     // A crash while writing leaves the old file, not half a new one.
