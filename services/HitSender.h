@@ -12,4 +12,7 @@ public:
     // Hands the URL to the thread and returns at once. When too many are waiting (the
     // network hangs) the new one is dropped rather than kept without bound.
     static void send(std::string url);
+    // URL encoding by curl (curl_easy_escape): letters, digits and "-_.~" stay, every other
+    // byte becomes %XX.
+    static std::string escape(const std::string& text);
 };
