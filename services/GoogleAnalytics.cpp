@@ -7,8 +7,6 @@
 #include "services/GameSettings.h"
 #include "services/HitSender.h"
 
-#include <curl/curl.h>
-
 std::string GoogleAnalytics::propertyID;
 std::string GoogleAnalytics::bundleID;
 std::string GoogleAnalytics::appName;
@@ -79,17 +77,10 @@ std::string GoogleAnalytics::HitUrl(const std::string& host, const std::string& 
     return url;
 }
 
-// Form encoding by curl, which leaves only letters, digits and "-_.~" as they are; a blank
-// becomes "%20", as the web request facility the hits were first sent through wrote it
-// (the collection endpoint reads it and "+" alike).
-std::string GoogleAnalytics::UrlEncode(const std::string& text)
-{
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    if (escaped == nullptr) return {};
-    std::string out = escaped;
-    curl_free(escaped);
-    return out;
-}
+// The sender's own encoding, so that what is sent is encoded the way the sender reads it; a
+// blank becomes "%20", as the web request facility the hits were first sent through wrote
+// it (the collection endpoint reads it and "+" alike).
+std::string GoogleAnalytics::UrlEncode(const std::string& text) { return HitSender::escape(text); }
 
 void GoogleAnalytics::fillStatics()
 {

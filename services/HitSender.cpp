@@ -120,6 +120,15 @@ private:
 
 } // namespace
 
+std::string HitSender::escape(const std::string& text)
+{
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    if (escaped == nullptr) return {};
+    std::string out = escaped;
+    curl_free(escaped);
+    return out;
+}
+
 void HitSender::send(std::string url)
 {
     static Worker worker;

@@ -14,4 +14,7 @@ public:
     static void send(std::string url);
     // False in a build without analytics (no HTTP client): every hit is dropped.
     static bool available();
+    // URL encoding by curl (curl_easy_escape): letters, digits and "-_.~" stay, every other
+    // byte becomes %XX.
+    static std::string escape(const std::string& text);
 };

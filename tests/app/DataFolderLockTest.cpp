@@ -70,12 +70,16 @@ bool waitUntil(const std::function<bool()>& condition)
     return condition();
 }
 
-// Every file of the folder with its contents.
+// Every file of the folder with its contents, but for the running game's store and log,
+// which it may write at any moment (they are checked otherwise).
 std::map<std::string, std::string> snapshot(const fs::path& folder)
 {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path().string()] = readFile(entry.path().string());
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.sqlite", 0) == 0 || name == "hookstone.log") continue;
+        files[entry.path().string()] = readFile(entry.path().string());
+    }
     return files;
 }
 
@@ -113,13 +117,7 @@ TEST(DataFolderLockTest, ASecondGameOnTheSameFolderStopsAndTouchesNothing)
         EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
         EXPECT_EQ(readFile(io.file("err")), message + "\n");
         EXPECT_EQ(readFile(io.file("out")), "");
-        const auto after = snapshot(data.path());
-        for (const auto& [file, contents] : before) {
-            // The first game's own store and log may change meanwhile; they are checked below.
-            if (file.find("prefs.sqlite") != std::string::npos || file.find("hookstone.log") != std::string::npos) continue;
-            EXPECT_EQ(after.count(file) ? after.at(file) : "<gone>", contents) << file;
-        }
-        EXPECT_EQ(after.size(), before.size()) << "no file added";
+        EXPECT_EQ(snapshot(data.path()), before) << "the folder is as it was";
     }
     // Every start logs its seed first; only the first game's start is in the folder's log.
     const std::string log = readFile(data.file("hookstone.log"));
