@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "inhabitants/bumScript.h"
 #include "round/gold.h"
+#include "round/gold_left.h"
 
 #include <cmath>
 
@@ -75,19 +76,24 @@ TEST_F(PowerUpExplosionTest, BarrelsExplodeInAChainWithoutCountingAsValuables)
     EXPECT_EQ(GamePlayControl::countItems, 4);
 }
 
-TEST_F(PowerUpExplosionTest, TakingAWizardsTreasureAngersHim)
+TEST_F(PowerUpExplosionTest, TakingAWizardsTreasureAngersHimAndNotTheOtherWizard)
 {
     engine::GameObject* guarded = item("pink-gem", "diamond", {0.3f, 0});
     guarded->addComponent<gold>();
     world->awaken(*guarded);
-    const engine::Ref<engine::GameObject> treasures[] = {guarded, item("small-gold_DW", "small-gold_DW", {-0.3f, 0}),
+    engine::GameObject* guardedLeft = item("small-gold_DW", "small-gold_DW", {0, -0.3f});
+    guardedLeft->addComponent<gold_left>();
+    world->awaken(*guardedLeft);
+    const engine::Ref<engine::GameObject> treasures[] = {guarded, guardedLeft, item("small-gold_DW", "small-gold_DW", {-0.3f, 0}),
                                                          item("green-gem", "diamond", {0, 0.3f})};
     gold::count = 5;
-    GamePlayControl::countItems = 3;
+    gold_left::count = 5;
+    GamePlayControl::countItems = 4;
     explode({0, 0});
     ASSERT_TRUE(allFaded());
     for (const auto& o : treasures) EXPECT_TRUE(gone(o));
-    EXPECT_EQ(gold::count, 3) << "the green gem was not his";
+    EXPECT_EQ(gold::count, 3) << "his pink gem and the unguarded nugget; the green gem was not his";
+    EXPECT_EQ(gold_left::count, 4) << "the left wizard's own nugget";
     EXPECT_EQ(GamePlayControl::countItems, 0);
 }
 

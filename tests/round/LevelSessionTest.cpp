@@ -192,6 +192,7 @@ TEST_F(LevelSessionTest, ADynamiteOrMagnetInFlightDiesWithItsLevel)
     // Their objects going take the flags with them.
     for (const char* resource : {"items/BoomItemActive", "items/MagnetItemActive"}) {
         SCOPED_TRACE(resource);
+        GamePlayControl::isNemBom = GamePlayControl::isNemMagnet = false;
         engine::GameObject* thrown = world->instantiate(resource, {1.7f, 2.0f, 0.0f});
         ASSERT_NE(thrown, nullptr);
         frames(1, dt);
