@@ -15,6 +15,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr int kTimedFrames = 1200;
+constexpr int kTimedFrames = 6000;
 
 double heapMiB()
 {
@@ -46,6 +47,14 @@ double residentMiB()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// On the thread's own CPU clock: a busy machine slows both measurements alike.
+double threadMicros()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // Microseconds per frame of level 80 played by hand (the hook thrown whenever it is back).
 double levelFrameMicros(engine::World& world)
 {
@@ -61,11 +70,31 @@ double levelFrameMicros(engine::World& world)
         GamePlayControl::countItems = 100;
     };
     for (int i = 0; i < 90; ++i) frame();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadMicros();
     for (int i = 0; i < kTimedFrames; ++i) frame();
-    const auto took = std::chrono::steady_clock::now() - start;
-    return std::chrono::duration<double, std::micro>(took).count() / kTimedFrames;
+    return (threadMicros() - start) / kTimedFrames;
 }
+
+// Takes the bot's level lines, and notes the memory in use when the first and the latest arrive.
+struct LevelLines : std::streambuf {
+    int lines = 0;
+    double heapAfterFirst = 0;
+    double residentAfterFirst = 0;
+    double heapAtLast = 0;
+    double residentAtLast = 0;
+
+    int overflow(int c) override
+    {
+        if (c != '\n') return c;
+        heapAtLast = heapMiB();
+        residentAtLast = residentMiB();
+        if (++lines == 1) {
+            heapAfterFirst = heapAtLast;
+            residentAfterFirst = residentAtLast;
+        }
+        return c;
+    }
+};
 
 GameOptions sessionOptions(const std::filesystem::path& data)
 {
@@ -95,27 +124,26 @@ void BM_LongSession(benchmark::State& state)
         engine::Physics2D::install(world);
         Startup::loadFirstScene(world);
         HeadlessRunner runner(world, kStep, std::cout);
-        std::ostringstream out;
+        LevelLines out;
+        std::ostream lines(&out);
         std::ostringstream err;
-        AutoplayRun run(runner, out, err, 1);
+        AutoplayRun run(runner, lines, err, 1);
         const auto start = std::chrono::steady_clock::now();
-        const bool first = run.play(1, 1) == 0;
-        const double heapAfterFirst = heapMiB();
-        const double residentAfterFirst = residentMiB();
-        const bool rest = run.play(2, 81) == 0;
+        const bool won = run.play(1, 81) == 0;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double late = levelFrameMicros(world);
         Startup::end();
-        if (!first || !rest) {
+        if (!won) {
             state.SkipWithError(("the bot did not win levels 1-81: " + err.str().substr(0, 300)).c_str());
             return;
         }
         state.counters["level80_fresh_us"] = fresh;
         state.counters["level80_after_81_us"] = late;
         state.counters["ratio"] = late / fresh;
-        state.counters["heap_growth_MiB"] = heapMiB() - heapAfterFirst;
-        state.counters["rss_growth_MiB"] = residentMiB() - residentAfterFirst;
+        state.counters["heap_growth_MiB"] = out.heapAtLast - out.heapAfterFirst;
+        state.counters["rss_growth_MiB"] = out.residentAtLast - out.residentAfterFirst;
         state.counters["session_wall_s"] = seconds;
+        state.counters["objects_at_end"] = static_cast<double>(world.objects().size());
     }
     std::filesystem::remove_all(data);
 }

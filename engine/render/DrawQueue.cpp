@@ -1,10 +1,22 @@
 #include "engine/render/DrawQueue.h"
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 DrawQueue::State& DrawQueue::state()
 {
     static State s;
+    return s;
+}
+
+DrawQueue::State& DrawQueue::thisFrame()
+{
+    State& s = state();
+    if (s.frame != Time::frameCount()) {
+        clear();
+        s.frame = Time::frameCount();
+    }
     return s;
 }
 

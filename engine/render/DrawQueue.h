@@ -62,12 +62,14 @@ struct TextDraw {
 };
 
 // What one frame draws. Components add to it while the frame is drawn; the window's
-// renderer sorts and draws it, headless drops it (tests may read it first).
+// renderer sorts and draws it, headless drops it (tests may read it first). A run that never
+// renders (the autoplayer) still only holds one frame's draws: the first draw of a frame drops
+// what earlier frames left.
 class DrawQueue {
 public:
-    static void add(const SpriteDraw& d) { state().sprites.push_back(d); }
-    static void add(const LineDraw& d) { state().lines.push_back(d); }
-    static void add(const TextDraw& d) { state().texts.push_back(d); }
+    static void add(const SpriteDraw& d) { thisFrame().sprites.push_back(d); }
+    static void add(const LineDraw& d) { thisFrame().lines.push_back(d); }
+    static void add(const TextDraw& d) { thisFrame().texts.push_back(d); }
 
     static const std::vector<SpriteDraw>& sprites() { return state().sprites; }
     static const std::vector<LineDraw>& lines() { return state().lines; }
@@ -79,8 +81,10 @@ private:
         std::vector<SpriteDraw> sprites;
         std::vector<LineDraw> lines;
         std::vector<TextDraw> texts;
+        long frame = -1;
     };
     static State& state();
+    static State& thisFrame();
 };
 
 } // namespace engine
