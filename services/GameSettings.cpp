@@ -66,8 +66,8 @@ const std::vector<Setting>& settings()
         {"analytics", "appName", &GameSettings::analyticsAppName},
         {"leaderboard", "leaderboardId", &GameSettings::leaderboardId},
         {"leaderboard", "signInRefused", &GameSettings::signInRefused},
-        {"window", "width", &GameSettings::windowWidth},
-        {"window", "height", &GameSettings::windowHeight},
+        {"window", "width", &GameSettings::windowWidth, 0.0, 16384.0},
+        {"window", "height", &GameSettings::windowHeight, 0.0, 16384.0},
         {"window", "fullScreen", &GameSettings::windowFullScreen},
     };
     return all;
