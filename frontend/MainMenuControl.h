@@ -27,7 +27,6 @@ public:
     bool LoadHandBook = false;
     std::atomic<bool> AdsRewardedReward = false;
     std::atomic<bool> AdsRewardedClosed = false;
-    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 
     void LoadInfoPlayer();
     void PlayGameClick();
@@ -57,4 +56,5 @@ private:
     // The money and dynamite a give-up falls back to, kept every fifth level.
     static void storeCheckpoint(int level);
     PlusStaminaControl* staminaPopup() const;
+    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 };

@@ -21,7 +21,6 @@ public:
     engine::Ref<engine::Image> mask;
     std::atomic<bool> AdsRewardedReward = false;
     std::atomic<bool> AdsRewardedClosed = false;
-    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 
     void Show();
     void CloseClick();
@@ -40,4 +39,7 @@ public:
     void Awake() override;
     void Update() override;
     void declareFields(engine::Fields& fields) override;
+
+private:
+    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 };

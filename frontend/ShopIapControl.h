@@ -20,7 +20,6 @@ public:
     engine::Ref<engine::Image> mask;
     std::atomic<bool> AdsRewardedReward = false;
     std::atomic<bool> AdsRewardedClosed = false;
-    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 
     void Show();
     void CloseClick();
@@ -37,4 +36,7 @@ public:
 
     void Update() override;
     void declareFields(engine::Fields& fields) override;
+
+private:
+    RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 };
