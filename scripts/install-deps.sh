@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libglm-dev libcurl4-openssl-dev
-  xvfb xauth
+  xvfb xauth python3
 )
 
 missing=()
