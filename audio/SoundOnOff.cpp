@@ -4,13 +4,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "legacy/LegacyButton.h"
+#include "engine/ui/SpriteButton.h"
 
 using engine::PlayerPrefs;
 
 void SoundOnOff::declareFields(engine::Fields& fields) { fields("SoundOn", SoundOn)("SoundOff", SoundOff); }
 
-void SoundOnOff::OnEnable() { LegacyButton::showSprite(gameObject(), PlayerPrefs::GetInt("Sound") != 0 ? SoundOn : SoundOff); }
+void SoundOnOff::OnEnable() { engine::SpriteButton::show(gameObject(), PlayerPrefs::GetInt("Sound") != 0 ? SoundOn : SoundOff); }
 
 void SoundOnOff::OnMouseDown() { toggle(gameObject(), SoundOn, SoundOff); }
 
@@ -18,13 +18,13 @@ void SoundOnOff::toggle(engine::GameObject& button, const std::string& on, const
 {
     if (PlayerPrefs::GetInt("Sound") != 0) {
         PlayerPrefs::SetInt("Sound", 0);
-        LegacyButton::showSprite(button, off);
+        engine::SpriteButton::show(button, off);
         SoundsEffect::enable = false;
         if (SoundsEffect::Instance != nullptr) SoundsEffect::Instance->stopAllSound();
     } else {
         PlayerPrefs::SetInt("Sound", 1);
         SoundsEffect::enable = true;
-        LegacyButton::showSprite(button, on);
+        engine::SpriteButton::show(button, on);
     }
 }
 

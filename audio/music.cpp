@@ -5,13 +5,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "legacy/LegacyButton.h"
+#include "engine/ui/SpriteButton.h"
 
 using engine::PlayerPrefs;
 
 void music::declareFields(engine::Fields& fields) { fields("musicOn", musicOn)("musicOff", musicOff); }
 
-void music::OnEnable() { LegacyButton::showSprite(gameObject(), PlayerPrefs::GetInt("Music") != 0 ? musicOn : musicOff); }
+void music::OnEnable() { engine::SpriteButton::show(gameObject(), PlayerPrefs::GetInt("Music") != 0 ? musicOn : musicOff); }
 
 void music::OnMouseDown()
 {
@@ -19,11 +19,11 @@ void music::OnMouseDown()
     AudioManager* audio = AudioManager::Instance();
     if (PlayerPrefs::GetInt("Music") != 0) {
         PlayerPrefs::SetInt("Music", 0);
-        LegacyButton::showSprite(gameObject(), musicOff);
+        engine::SpriteButton::show(gameObject(), musicOff);
         if (audio != nullptr) audio->MusicMenuStop();
     } else {
         PlayerPrefs::SetInt("Music", 1);
-        LegacyButton::showSprite(gameObject(), musicOn);
+        engine::SpriteButton::show(gameObject(), musicOn);
         if (audio != nullptr) audio->MusicMenuPlay();
     }
 }

@@ -5,13 +5,13 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "legacy/LegacyButton.h"
+#include "engine/ui/SpriteButton.h"
 
 void sound::declareFields(engine::Fields& fields) { fields("SoundOn", SoundOn)("SoundOff", SoundOff); }
 
 void sound::OnEnable()
 {
-    LegacyButton::showSprite(gameObject(), engine::PlayerPrefs::GetInt("Sound") != 0 ? SoundOn : SoundOff);
+    engine::SpriteButton::show(gameObject(), engine::PlayerPrefs::GetInt("Sound") != 0 ? SoundOn : SoundOff);
 }
 
 bool sound::pageOpen(const engine::GameObject& button)

@@ -9,10 +9,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
+#include "round/CatchCatalogue.h"
 #include "round/Hook.h"
 #include "round/wagonController.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 // Long enough for the breaking animation to have left its resting state.
@@ -45,10 +47,11 @@ void Break::OnTriggerEnter2D(engine::Collider2D& other)
 
 void Break::releaseGem()
 {
-    const char* gem = engine::Random::range(0, 2) == 0 ? "gem2" : "gem_love";
+    const std::vector<std::string>* gems = CatchCatalogue::current().jarHolds(gameObject().name());
+    if (gems == nullptr) return;
+    const std::string& gem = (*gems)[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(gems->size())))];
     engine::World& world = gameObject().world();
-    if (engine::GameObject* released = world.instantiate(std::string("prefabs/") + gem, transform().position()))
-        released->setName(gem);
+    if (engine::GameObject* released = world.instantiate("prefabs/" + gem, transform().position())) released->setName(gem);
 }
 
 void Break::Update()

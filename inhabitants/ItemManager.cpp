@@ -4,9 +4,14 @@
 #include "engine/core/StaticFields.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "inhabitants/InstanceItem.h"
-#include "legacy/itemController.h"
 
 int ItemManager::num = 0;
+
+std::function<void()>& ItemManager::onLevelStart()
+{
+    static std::function<void()> hook;
+    return hook;
+}
 
 void ItemManager::addNum(int delta)
 {
@@ -15,7 +20,10 @@ void ItemManager::addNum(int delta)
     engine::PlayerPrefs::Save();
 }
 
-void ItemManager::Awake() { itemController::indexCart.fill(false); }
+void ItemManager::Awake()
+{
+    if (onLevelStart()) onLevelStart()();
+}
 
 void ItemManager::OnDestroy() { InstanceItem::resetItem(); }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <functional>
+
 // The level's holder of the dynamite stock, made by the level frame from "prefabs/ItemManager".
 // Leaving the level destroys it, and with it the power-ups bought for that level.
 class ItemManager : public engine::Component {
@@ -12,7 +14,10 @@ public:
     // Changes the stock and stores it at once, so a quit mid-level loses no dynamite.
     static void addNum(int delta);
 
-    // A new level empties the legacy shop's cart; the bought items are now the level's flags.
+    // What a new level clears besides the flags: the legacy screens put their shop's cart here
+    // (its bought items are now the level's flags).
+    static std::function<void()>& onLevelStart();
+
     void Awake() override;
     void OnDestroy() override;
 };

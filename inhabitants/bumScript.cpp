@@ -12,43 +12,31 @@
 #include "inhabitants/DWController.h"
 #include "inhabitants/DWControllerLeft.h"
 #include "profile/Player.h"
+#include "round/CatchCatalogue.h"
+#include "round/CirclingTreasure.h"
 #include "round/GamePlayControl.h"
-#include "round/gold.h"
-#include "round/gold_left.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace {
-const std::array<const char*, 13> kValuables{
-    "small-stone", "big-stone", "mystery-bag", "small-gold", "normal-gold", "big-gold", "gem2",
-    "gem_love",    "bat_diamond", "bat",       "break",      "skull-dinosaurs", "bone",
-};
 // The layouts of these levels sit the view a little higher.
 constexpr int kRaisedViewFrom = 46;
 constexpr int kRaisedViewTo = 60;
 constexpr float kRaisedViewY = 0.13f;
 constexpr float kCameraZ = -10.0f;
 
-bool isValuable(const std::string& name)
-{
-    return std::find(kValuables.begin(), kValuables.end(), name) != kValuables.end();
-}
-
 void play(void (AudioManager::*sound)())
 {
     if (AudioManager* audio = AudioManager::Instance()) (audio->*sound)();
 }
 
-// A wizard loses a treasure of his circle, and cries out about it: the left one for a
-// treasure that circles his ball, the right one otherwise.
-void angerWizard(const engine::GameObject& treasure)
+// A wizard loses a treasure of his circle, and cries out about it.
+void angerWizard(CatchCatalogue::Wizard side)
 {
-    const bool left = treasure.getComponent<gold_left>() != nullptr;
-    (left ? gold_left::count : gold::count) -= 1;
+    CirclingTreasure::taken(side);
     play(&AudioManager::SoundQuyXoayKeuPlay);
-    if (left) {
+    if (side == CatchCatalogue::Wizard::left) {
         DWControllerLeft::angry();
     } else {
         DWController::angry();
@@ -139,16 +127,17 @@ void bumScript::OnTriggerEnter2D(engine::Collider2D& other)
     engine::GameObject& object = other.gameObject();
     // Another part of this explosion reached it in the same step.
     if (object.destroyed()) return;
+    const CatchCatalogue& catalogue = CatchCatalogue::current();
     const std::string& name = object.name();
-    if (name == "boom" || name == "bat_bom") {
+    if (catalogue.explosionChains(name)) {
         chain(object);
-    } else if (name == "pink-gem" || name == "green-gem") {
-        if (object.getComponent<gold>() != nullptr) angerWizard(object);
-        destroyValuable(object);
-    } else if (name == "small-gold_DW") {
-        angerWizard(object);
-        destroyValuable(object);
-    } else if (isValuable(name)) {
+    } else if (catalogue.explosionDestroys(name)) {
+        // Each wizard counts the treasures of his own circle.
+        if (const CatchCatalogue::Catch* c = catalogue.catchNamed(name)) {
+            for (CatchCatalogue::Wizard side : c->guards) {
+                if (CirclingTreasure::of(object, side) != nullptr) angerWizard(side);
+            }
+        }
         destroyValuable(object);
     }
 }

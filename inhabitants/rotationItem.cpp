@@ -18,5 +18,6 @@ void rotationItem::Update()
 }
 
 namespace {
+// For content: no shipped scene or prefab places it; a level decoration or item picture may carry it.
 const engine::ComponentRegistration<rotationItem> registration("rotationItem");
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "legacy/LegacyButton.h"
+#include "engine/ui/SpriteButton.h"
 #include "legacy/SceneObjects.h"
 
 namespace {
@@ -14,7 +14,7 @@ void BoardTab::declareFields(engine::Fields& fields) { fields("spriteActive", sp
 
 void BoardTab::setActive(bool set)
 {
-    LegacyButton::showSprite(gameObject(), set ? spriteActive : spriteDeactive);
+    engine::SpriteButton::show(gameObject(), set ? spriteActive : spriteDeactive);
     if (page) page->setActive(set);
 }
 

@@ -4,19 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteButton.h"
 
 void LegacyButton::declareFields(engine::Fields& fields) { fields("Normal", Normal)("Hover", Hover); }
 
-void LegacyButton::OnMouseEnter() { showSprite(gameObject(), Hover); }
+void LegacyButton::OnMouseEnter() { engine::SpriteButton::show(gameObject(), Hover); }
 
-void LegacyButton::OnMouseExit() { showSprite(gameObject(), Normal); }
-
-void LegacyButton::showSprite(engine::GameObject& object, const std::string& sprite)
-{
-    if (sprite.empty()) return;
-    if (auto* renderer = object.getComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;
-}
+void LegacyButton::OnMouseExit() { engine::SpriteButton::show(gameObject(), Normal); }
 
 engine::GameObject& LegacyButton::popup() const
 {

@@ -20,9 +20,6 @@ public:
     void OnMouseExit() override;
     void declareFields(engine::Fields& fields) override;
 
-    // Shows `sprite` on the object's sprite renderer; an empty name or no renderer changes nothing.
-    static void showSprite(engine::GameObject& object, const std::string& sprite);
-
 protected:
     // The popup the button sits in: its parent, or the object itself when it has none.
     engine::GameObject& popup() const;

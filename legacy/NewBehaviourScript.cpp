@@ -2,12 +2,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "legacy/LegacyButton.h"
+#include "engine/ui/SpriteButton.h"
 
 void NewBehaviourScript::declareFields(engine::Fields& fields) { fields("b", b); }
 
-void NewBehaviourScript::OnEnable() { LegacyButton::showSprite(gameObject(), b); }
+void NewBehaviourScript::OnEnable() { engine::SpriteButton::show(gameObject(), b); }
 
 namespace {
+// For content: no shipped scene or prefab places it; any sprite object may carry it to show `b`.
 const engine::ComponentRegistration<NewBehaviourScript> registration("NewBehaviourScript");
 } // namespace

@@ -199,6 +199,8 @@ engine::StaticFields::Entry cartEntry()
 const engine::ComponentRegistration<itemController> registration("itemController");
 const bool cartRegistered = [] {
     engine::StaticFields::add("itemController.indexCart", cartEntry());
+    // A level starts with the cart empty: what was in it is the level's power-ups now.
+    ItemManager::onLevelStart() = [] { itemController::indexCart.fill(false); };
     return true;
 }();
 } // namespace

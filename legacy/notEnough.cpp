@@ -7,5 +7,7 @@
 void notEnough::Awake() { gameObject().world().destroy(&gameObject(), lifeSeconds); }
 
 namespace {
+// For content: no shipped scene or prefab places it (the shop's own notice is drawn by itemController);
+// a scene or prefab may put it on any notice that should go by itself.
 const engine::ComponentRegistration<notEnough> registration("notEnough");
 } // namespace

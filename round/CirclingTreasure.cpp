@@ -5,9 +5,26 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "round/GamePlayControl.h"
+#include "round/gold.h"
+#include "round/gold_left.h"
 
 namespace {
 constexpr float kDegreesPerSecond = 80.0f;
+}
+
+CirclingTreasure* CirclingTreasure::of(engine::GameObject& object, CatchCatalogue::Wizard side)
+{
+    if (side == CatchCatalogue::Wizard::left) return object.getComponent<gold_left>();
+    return object.getComponent<gold>();
+}
+
+void CirclingTreasure::taken(CatchCatalogue::Wizard side)
+{
+    if (side == CatchCatalogue::Wizard::left) {
+        gold_left::count -= 1;
+    } else {
+        gold::count -= 1;
+    }
 }
 
 void CirclingTreasure::declareFields(engine::Fields& fields) { fields("point", point)("isDrag", isDrag); }

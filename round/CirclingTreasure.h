@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "round/CatchCatalogue.h"
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,11 @@ class CirclingTreasure : public engine::Component {
 public:
     glm::vec3 point{0.0f};
     bool isDrag = false;
+
+    // The treasure of that wizard's circle on `object`, or null when it circles no such ball.
+    static CirclingTreasure* of(engine::GameObject& object, CatchCatalogue::Wizard side);
+    // That wizard's circle has lost a treasure (to the hook or to an explosion).
+    static void taken(CatchCatalogue::Wizard side);
 
     void Update() override;
     void declareFields(engine::Fields& fields) override;

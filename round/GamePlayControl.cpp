@@ -21,6 +21,7 @@
 #include "inhabitants/InstanceItem.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
+#include "round/CatchCatalogue.h"
 #include "round/GamePlayManager.h"
 #include "round/Hook.h"
 #include "round/Money.h"
@@ -35,9 +36,6 @@ int GamePlayControl::countItems = 0;
 bool GamePlayControl::paused = false;
 bool GamePlayControl::isNemBom = false;
 bool GamePlayControl::isNemMagnet = false;
-
-const char* const GamePlayControl::catchableTags[9] = {"small-gold", "big-gold",  "normal-gold", "diamond",      "mystery-bag",
-                                                       "small-stone", "money2", "big-stone",   "small-gold_DW"};
 
 namespace {
 // Endless levels cycle through the layouts of levels 5 to 59.
@@ -114,7 +112,8 @@ void GamePlayControl::InitGame()
     lastUpdate_ = engine::Time::time();
     GameControl::count_game += 1;
     countItems = 0;
-    for (const char* tag : catchableTags) countItems += gameObject().world().countWithTag(tag);
+    // Everything a delivery values by its tag counts toward clearing the level.
+    for (const auto& [tag, value] : CatchCatalogue::current().tags) countItems += gameObject().world().countWithTag(tag);
     PlayerPrefs::SetInt("Resume", 1);
     PlayerPrefs::SetInt("SaveMe", 0);
     InitItems();

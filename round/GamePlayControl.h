@@ -41,8 +41,6 @@ public:
 
     // The layout resource of a level: levels from 60 on reuse those of 5 to 59 in turn.
     static std::string LayoutName(int level);
-    // The tags of everything that counts toward clearing a level.
-    static const char* const catchableTags[9];
 
     void InitGame();
     void InitItems();

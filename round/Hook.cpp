@@ -30,7 +30,6 @@
 #include "round/gold_left.h"
 #include "round/wagonController.h"
 
-#include <array>
 
 int Hook::indexBag = 0;
 Hook* Hook::Instance = nullptr;
@@ -50,12 +49,9 @@ int Hook::state = 0;
 bool Hook::openLight = true;
 
 using Sound = void (AudioManager::*)();
+using Catalogue = CatchCatalogue;
 
 namespace {
-enum class Guard { none, rightWizard, bothWizards };
-constexpr int kLeaveAsItWas = -1;
-constexpr Sound kStoneSound = &AudioManager::SoundGapTrungDaPlay;
-constexpr Sound kCatchSound = &AudioManager::SoundThaTrungVatPlay;
 constexpr float kClawLightLength = 5.0f;
 const glm::vec3 kWordOffset{0.8f, 0, 0};
 const glm::vec3 kComboNumberOffset{0.8f, 0.2f, 0};
@@ -67,74 +63,61 @@ void play(Sound sound)
     if (sound != nullptr && audio() != nullptr) (audio()->*sound)();
 }
 
+void play(Catalogue::Sound sound)
+{
+    if (sound == Catalogue::Sound::stone) play(&AudioManager::SoundGapTrungDaPlay);
+    if (sound == Catalogue::Sound::caught) play(&AudioManager::SoundThaTrungVatPlay);
+}
+
 void setTrigger(engine::GameObject* object, bool trigger)
 {
     if (object == nullptr) return;
     if (auto* collider = object->getComponent<engine::Collider2D>()) collider->setTrigger(trigger);
 }
 
-void playState(engine::GameObject* object, const char* stateName)
+void playState(engine::GameObject* object, const std::string& stateName)
 {
     if (object == nullptr) return;
     if (auto* animator = object->getComponent<engine::Animator>()) animator->Play(stateName);
 }
 
 // A dark wizard whose treasure is touched turns angry.
-void angerWizard(bool left)
+void angerWizard(Catalogue::Wizard side)
 {
     play(&AudioManager::SoundQuyXoayKeuPlay);
-    if (left) {
+    if (side == Catalogue::Wizard::left) {
         DWControllerLeft::angry();
     } else {
         DWController::angry();
     }
 }
+
+int moodState(Catalogue::Mood mood)
+{
+    return mood == Catalogue::Mood::crazy ? 1 : mood == Catalogue::Mood::sad ? 2 : 0;
+}
 } // namespace
 
-// One row of what the hook can grab, by the level object's name.
-struct Hook::Catch {
-    const char* name;
-    bool* flag;
-    bool counted;
-    int mood;
-    int pose;
-    glm::vec2 hangingOffset;
-    std::string Hook::*effect;
-    Sound sound;
-    bool keepsRotation = true;
-    bool hasMoney = false;
-    Guard guard = Guard::none;
-    bool isBat = false;
-};
-
-const Hook::Catch* Hook::findCatch(const std::string& name)
+bool* Hook::flag(Catalogue::Flag flag)
 {
-    static const std::array<Catch, 16> catalogue{{
-        {"small-stone", &isSmallStone, true, 2, 2, {0, -0.303f}, nullptr, kStoneSound, false},
-        {"big-stone", &isBigStone, true, 2, 2, {-0.039f, -0.27f}, nullptr, kStoneSound},
-        {"small-gold", &is100, true, 0, kLeaveAsItWas, {0, -0.2f}, &Hook::effectGoldSmall, kCatchSound, true, true},
-        {"small-gold_DW", &is100, true, 0, kLeaveAsItWas, {0, -0.2f}, &Hook::effectGoldSmall, kCatchSound, true, true,
-         Guard::bothWizards},
-        {"normal-gold", &is250, true, 0, kLeaveAsItWas, {0, -0.29f}, &Hook::effectGoldNormal, kCatchSound, true, true},
-        {"big-gold", &is500, true, 1, 2, {0, -0.35f}, &Hook::effectGoldBig, kCatchSound, true, true},
-        {"gem2", &isDiamond, true, 1, kLeaveAsItWas, {0, -0.237f}, &Hook::effectGoldGem, kCatchSound},
-        {"gem_love", &isDiamond, true, 1, kLeaveAsItWas, {0, -0.224f}, &Hook::effectGoldGemLove, kCatchSound},
-        {"pink-gem", &isDiamond, true, 1, kLeaveAsItWas, {-0.02f, -0.205f}, &Hook::effectGoldGemPink, kCatchSound, true,
-         false, Guard::rightWizard},
-        {"green-gem", &isDiamond, true, 1, kLeaveAsItWas, {0, -0.192f}, &Hook::effectGoldGemGreen, kCatchSound, true,
-         false, Guard::rightWizard},
-        {"bat_diamond", &isDiamond, true, 1, kLeaveAsItWas, {0, -0.153f}, nullptr, kStoneSound, true, false, Guard::none,
-         true},
-        {"mystery-bag", &isBag, true, kLeaveAsItWas, kLeaveAsItWas, {0, -0.2187f}, nullptr, kCatchSound},
-        {"bat", &is2, true, 0, kLeaveAsItWas, {0, -0.153f}, nullptr, kStoneSound, true, false, Guard::none, true},
-        {"bone", &is2, true, 0, kLeaveAsItWas, {0, -0.205f}, nullptr, kStoneSound},
-        {"skull-dinosaurs", &is2, true, 0, kLeaveAsItWas, {-0.073f, -0.354f}, nullptr, kStoneSound},
-        {"QuyBeo", nullptr, false, 0, kLeaveAsItWas, {0, -0.205f}, nullptr, nullptr},
-    }};
-    for (const Catch& c : catalogue) {
-        if (name == c.name) return &c;
+    switch (flag) {
+    case Catalogue::Flag::is500: return &is500;
+    case Catalogue::Flag::is250: return &is250;
+    case Catalogue::Flag::is100: return &is100;
+    case Catalogue::Flag::isBag: return &isBag;
+    case Catalogue::Flag::is2: return &is2;
+    case Catalogue::Flag::isBigStone: return &isBigStone;
+    case Catalogue::Flag::isSmallStone: return &isSmallStone;
+    case Catalogue::Flag::isDiamond: return &isDiamond;
+    case Catalogue::Flag::none: break;
     }
     return nullptr;
+}
+
+bool Hook::isCarrying(Catalogue::Flag carried)
+{
+    const bool* set = flag(carried);
+    return set != nullptr && *set;
 }
 
 void Hook::declareFields(engine::Fields& fields)
@@ -149,7 +132,11 @@ void Hook::declareFields(engine::Fields& fields)
 
 // --- life ---
 
-void Hook::LoadResources() { moneyMysteryBag = engine::Random::range(100, 601); }
+void Hook::LoadResources()
+{
+    const Catalogue& catalogue = Catalogue::current();
+    moneyMysteryBag = engine::Random::range(catalogue.bagMoneyFrom, catalogue.bagMoneyTo + 1);
+}
 
 void Hook::Awake()
 {
@@ -221,23 +208,29 @@ void Hook::releaseMagnetDevil()
 void Hook::OnCollisionEnter2D(const engine::Collision2D& collision)
 {
     engine::GameObject& other = collision.gameObject;
-    const std::string& name = other.name();
+    const Catalogue::Contact* contact = Catalogue::current().contactWith(other.name());
     // The thief devil and the gold it carries fly through the hook.
-    if (name == "QuyAnTrom" || name == "gold_an_trom(Clone)") return;
+    if (contact != nullptr && *contact == Catalogue::Contact::passes) return;
     openLight = false;
     setIsTrigger(true);
     collision.collider.setTrigger(true);
-    if (name == "boom" || name == "bat_bom") {
+    if (contact == nullptr) {
+        if (!goldTemp) grab(other);
+        return;
+    }
+    switch (*contact) {
+    case Catalogue::Contact::explodes:
         gameObject().world().instantiate("prefabs/bum", other.transform().position());
         gameObject().world().destroy(&other);
         reelInEmpty();
-    } else if (name == "Dark_WizardLeft" || name == "Dark_Wizard") {
+        break;
+    case Catalogue::Contact::rightWizard:
+    case Catalogue::Contact::leftWizard:
         reelInEmpty();
-        angerWizard(name == "Dark_WizardLeft");
-    } else if (name == "quy_nam_cham") {
-        holdOnMagnetDevil(other);
-    } else if (!goldTemp) {
-        grab(other);
+        angerWizard(*contact == Catalogue::Contact::leftWizard ? Catalogue::Wizard::left : Catalogue::Wizard::right);
+        break;
+    case Catalogue::Contact::holds: holdOnMagnetDevil(other); break;
+    case Catalogue::Contact::passes: break;
     }
 }
 
@@ -245,7 +238,9 @@ void Hook::OnCollisionEnter2D(const engine::Collision2D& collision)
 void Hook::OnTriggerEnter2D(engine::Collider2D& other)
 {
     auto* own = gameObject().getComponent<engine::Collider2D>();
-    if (own == nullptr || own->isTrigger() || other.gameObject().name() != "QuyBeo") return;
+    if (own == nullptr || own->isTrigger()) return;
+    const Catalogue::Catch* c = Catalogue::current().catchNamed(other.gameObject().name());
+    if (c == nullptr || !c->caughtThroughTrigger) return;
     OnCollisionEnter2D({other, *own, other.gameObject(), other.attachedRigidbody(), glm::vec2(transform().position())});
 }
 
@@ -276,64 +271,79 @@ void Hook::holdOnMagnetDevil(engine::GameObject& devil)
     if (wagonController::Instance != nullptr) wagonController::Instance->setDirAfterQNC();
 }
 
-engine::GameObject* Hook::hangCopy(engine::GameObject& object, bool keepRotation, const glm::vec2& offset,
-                                   bool keepCloneName)
+engine::GameObject* Hook::hangCopy(engine::GameObject& object, const Catalogue::Catch& c)
 {
-    const glm::quat rotation = keepRotation ? transform().rotation() : glm::quat(1, 0, 0, 0);
+    const glm::quat rotation = c.keepsRotation ? transform().rotation() : glm::quat(1, 0, 0, 0);
     engine::GameObject* copy = gameObject().world().instantiate(object, transform().position(), rotation, &transform());
     if (copy == nullptr) return nullptr;
-    if (!keepCloneName) copy->setName(object.name());
-    copy->transform().translate(glm::vec3(offset, 0), engine::Space::Self);
+    if (!c.keepsCloneName) copy->setName(object.name());
+    copy->transform().translate(glm::vec3(c.hang, 0), engine::Space::Self);
     return copy;
+}
+
+void Hook::effectOn(engine::GameObject& copy, Catalogue::Effect effect)
+{
+    const std::string* resource = nullptr;
+    switch (effect) {
+    case Catalogue::Effect::goldBig: resource = &effectGoldBig; break;
+    case Catalogue::Effect::goldNormal: resource = &effectGoldNormal; break;
+    case Catalogue::Effect::goldSmall: resource = &effectGoldSmall; break;
+    case Catalogue::Effect::gemLove: resource = &effectGoldGemLove; break;
+    case Catalogue::Effect::gemGreen: resource = &effectGoldGemGreen; break;
+    case Catalogue::Effect::gemPink: resource = &effectGoldGemPink; break;
+    case Catalogue::Effect::gem: resource = &effectGoldGem; break;
+    case Catalogue::Effect::none: return;
+    }
+    gameObject().world().instantiate(*resource, transform().position(), glm::quat(1, 0, 0, 0), &copy.transform());
+}
+
+// A carried creature no longer behaves like one, and hangs stunned.
+void Hook::stun(engine::GameObject& copy, const Catalogue::Catch& c)
+{
+    for (const auto& component : copy.components()) {
+        if (engine::ComponentRegistry::nameOf(*component) == c.stunnedLoses) gameObject().world().destroy(component.get());
+    }
+    playState(&copy, c.stunnedState);
 }
 
 void Hook::grab(engine::GameObject& object)
 {
-    if (object.name() == "angelItem") {
-        grabAngelHeart(object);
-        return;
-    }
-    const Catch* c = findCatch(object.name());
+    const Catalogue::Catch* c = Catalogue::current().catchNamed(object.name());
     // Nothing the hook can carry: it comes back empty.
     if (c == nullptr) {
         reelInEmpty();
         return;
     }
+    if (c->returnsToAngel) {
+        grabAngelHeart(object, *c);
+        return;
+    }
     goldTemp = &object;
     setSprite(true);
     if (c->counted) GamePlayControl::countItems -= 1;
-    if (c->mood != kLeaveAsItWas) state = c->mood;
-    if (c->pose != kLeaveAsItWas) checkDrag = c->pose;
-    engine::GameObject* copy = hangCopy(object, c->keepsRotation, c->hangingOffset, c->name == std::string("bat"));
+    if (c->mood != Catalogue::Mood::leaveAsItWas) state = moodState(c->mood);
+    if (c->heavy) checkDrag = 2;
+    engine::GameObject* copy = hangCopy(object, *c);
     goldDraged = copy;
-    if (copy != nullptr && c->effect != nullptr) {
-        gameObject().world().instantiate(this->*(c->effect), transform().position(), glm::quat(1, 0, 0, 0), &copy->transform());
-    }
+    if (copy != nullptr) effectOn(*copy, c->effect);
     play(c->sound);
-    if (c->flag != nullptr) *c->flag = true;
-    if (copy != nullptr && c->hasMoney) {
+    if (bool* carried = flag(c->flag)) *carried = true;
+    if (copy != nullptr && c->nugget) {
         auto* from = object.getComponent<StarForGold>();
         auto* to = copy->getComponent<StarForGold>();
         if (from != nullptr && to != nullptr) to->setMoney(from->getMoney());
     }
-    if (copy != nullptr && c->flag == nullptr) {
-        // A creature that is carried no longer behaves like one.
-        for (const auto& component : copy->components()) {
-            if (engine::ComponentRegistry::nameOf(*component) == c->name) gameObject().world().destroy(component.get());
-        }
-        // The caught fat devil hangs stunned.
-        playState(copy, "QuyBeoChet");
-    }
-    if (object.name() == "bat_diamond" && GamePlayControl::timeLeft() >= 1) {
-        Player::ScoreNew += 2;
+    if (copy != nullptr && !c->stunnedLoses.empty()) stun(*copy, *c);
+    if (c->grabMoney > 0 && GamePlayControl::timeLeft() >= 1) {
+        Player::ScoreNew += c->grabMoney;
         if (GamePlayControl* control = GamePlayControl::Instance()) control->refreshScoreBar();
     }
-    if (c->guard != Guard::none) checkGuardedTreasure(object, copy, c->guard == Guard::bothWizards);
+    checkGuardedTreasure(object, copy, *c);
     if (isQuyNC) return;
     // The carried bat stops flapping; its Start then leaves it where it hangs.
-    if (c->isBat && copy != nullptr) {
-        bat = copy->getComponent<BatController>();
-        if (bat) bat->setAnimation(false);
+    if (auto* carriedBat = copy ? copy->getComponent<BatController>() : nullptr) {
+        bat = carriedBat;
+        bat->setAnimation(false);
     }
     reelInEmpty();
     setTrigger(copy, true);
@@ -341,40 +351,35 @@ void Hook::grab(engine::GameObject& object)
     gameObject().world().destroy(&object);
 }
 
-void Hook::grabAngelHeart(engine::GameObject& heart)
+void Hook::grabAngelHeart(engine::GameObject& heart, const Catalogue::Catch& c)
 {
     goldTemp = &heart;
     setSprite(true);
     engine::World& world = gameObject().world();
-    engine::GameObject* copy = hangCopy(heart, true, {0, -0.205f}, false);
+    engine::GameObject* copy = hangCopy(heart, c);
     goldDraged = copy;
     if (copy != nullptr) {
         const glm::vec3 at(copy->transform().position().x, copy->transform().position().y, 10.0f);
         world.instantiate("Particles/holyExplosionBase", at);
         world.instantiate("Particles/pointOfInterestBase", at, glm::quat(1, 0, 0, 0), &copy->transform());
     }
-    is250 = true;
-    state = 0;
+    if (bool* carried = flag(c.flag)) *carried = true;
+    state = moodState(c.mood);
     reelInEmpty();
     wagonController::DelayDraged = true;
     world.destroy(&heart);
 }
 
 // The carried copy stops circling too: it hangs from the hook now.
-void Hook::checkGuardedTreasure(engine::GameObject& object, engine::GameObject* copy, bool leftToo)
+void Hook::checkGuardedTreasure(engine::GameObject& object, engine::GameObject* copy, const Catalogue::Catch& c)
 {
-    if (auto* treasure = object.getComponent<gold>()) {
+    for (Catalogue::Wizard side : c.guards) {
+        CirclingTreasure* treasure = CirclingTreasure::of(object, side);
+        if (treasure == nullptr) continue;
         treasure->isDrag = true;
-        if (auto* carried = copy ? copy->getComponent<gold>() : nullptr) carried->isDrag = true;
-        gold::count -= 1;
-        angerWizard(false);
-    }
-    if (!leftToo) return;
-    if (auto* treasure = object.getComponent<gold_left>()) {
-        treasure->isDrag = true;
-        if (auto* carried = copy ? copy->getComponent<gold_left>() : nullptr) carried->isDrag = true;
-        gold_left::count -= 1;
-        angerWizard(true);
+        if (CirclingTreasure* carried = copy ? CirclingTreasure::of(*copy, side) : nullptr) carried->isDrag = true;
+        CirclingTreasure::taken(side);
+        angerWizard(side);
     }
 }
 
@@ -393,14 +398,16 @@ void Hook::Update()
 void Hook::deliver()
 {
     if (audio()) audio()->SoundKeoNgoamStop();
-    if (goldDraged->name() == "angelItem") {
+    const Catalogue& catalogue = Catalogue::current();
+    const Catalogue::Catch* byName = catalogue.catchNamed(goldDraged->name());
+    if (byName != nullptr && byName->returnsToAngel) {
         restartHook();
         return;
     }
     setIsTrigger(false);
     addScore();
     if (isBag && deliverBagItem()) return;
-    praise();
+    praise(catalogue.valueOfTag(goldDraged->tag()), byName);
     releaseCatch();
 }
 
@@ -445,52 +452,22 @@ void Hook::addScore()
 {
     checkDrag = 1;
     engine::GameObject& caught = *goldDraged;
-    const std::string& tag = caught.tag();
-    auto nuggetMoney = [&caught] {
-        auto* star = caught.getComponent<StarForGold>();
-        return star != nullptr ? star->getMoney() : 0;
-    };
+    const Catalogue& catalogue = Catalogue::current();
+    const Catalogue::Value* byTag = catalogue.valueOfTag(caught.tag());
     int value = 0;
-    bool* flag = nullptr;
-    if (tag == "small-stone" || tag == "big-stone") {
-        const bool big = tag == "big-stone";
-        value = (big ? 20 : 10) * (InstanceItem::isStone ? 3 : 1);
-        flag = big ? &isBigStone : &isSmallStone;
-        countCombo = 0;
-        checkDrag = 2;
-    } else if (tag == "money2") {
-        value = 2;
-        flag = &is2;
-        countCombo = 0;
-    } else if (tag == "small-gold" || tag == "small-gold_DW") {
-        value = tag == "small-gold" ? nuggetMoney() : 100;
-        flag = &is100;
-        countCombo = 0;
-    } else if (tag == "normal-gold") {
-        value = nuggetMoney();
-        flag = &is250;
-    } else if (tag == "big-gold") {
-        value = nuggetMoney();
-        flag = &is500;
-        checkDrag = 2;
-    } else if (tag == "diamond") {
+    bool* carried = nullptr;
+    if (byTag != nullptr) {
+        carried = flag(byTag->flag);
+        if (byTag->breaksCombo) countCombo = 0;
+        if (byTag->heavy) checkDrag = 2;
         // A gem credits every pop-up still flying at once.
-        if (gameObject().world().findObjectOfType<Money>() != nullptr) Player::Score = Player::ScoreNew;
-        const bool fixed = caught.name() == "gem2" || caught.name() == "gem_love";
-        value = fixed ? 800 : InstanceItem::isDiamond ? 900 : 600;
-        flag = &isDiamond;
-    } else if (tag == "mystery-bag") {
-        flag = &isBag;
-        indexBag = engine::Random::range(4, 7);
-        if (indexBag == 4) {
-            moneyMysteryBag = engine::Random::range(100, 601);
-            value = InstanceItem::isClover ? static_cast<int>(moneyMysteryBag * 1.5) : moneyMysteryBag;
-        } else if (InstanceItem::isClover) {
-            indexBag = 5;
-        }
+        if (byTag->settlesPopups && gameObject().world().findObjectOfType<Money>() != nullptr) Player::Score = Player::ScoreNew;
+        const auto* star = caught.getComponent<StarForGold>();
+        value = byTag->moneyFor(catalogue.catchNamed(caught.name()), star != nullptr ? star->getMoney() : 0).value_or(0);
+        if (byTag->kind == Catalogue::Money::bag) value = rollBag(catalogue);
     }
     clear();
-    if (flag != nullptr) *flag = true;
+    if (carried != nullptr) *carried = true;
     if (value > 0) {
         Player::ScoreNew += value;
         moneyAdded = value;
@@ -498,15 +475,27 @@ void Hook::addScore()
     if (GamePlayControl* control = GamePlayControl::Instance()) control->refreshScoreBar();
 }
 
+// Money one time in three, else spinach or dynamite; the clover turns dynamite into spinach.
+int Hook::rollBag(const Catalogue& catalogue)
+{
+    indexBag = engine::Random::range(4, 7);
+    if (indexBag == 4) {
+        moneyMysteryBag = engine::Random::range(catalogue.bagMoneyFrom, catalogue.bagMoneyTo + 1);
+        return InstanceItem::isClover ? static_cast<int>(static_cast<float>(moneyMysteryBag) * catalogue.cloverFactor)
+                                      : moneyMysteryBag;
+    }
+    if (InstanceItem::isClover) indexBag = 5;
+    return 0;
+}
+
 engine::GameObject* Hook::word(const std::string& resource, const glm::vec3& at)
 {
     return gameObject().world().instantiate(resource, at);
 }
 
-void Hook::praise()
+void Hook::praise(const Catalogue::Value* byTag, const Catalogue::Catch* byName)
 {
     const glm::vec3 wordAt = cartPosition() + kWordOffset;
-    const std::string& name = goldDraged->name();
     if (isBag) {
         createMon(moneyAdded);
         if (moneyAdded >= bagGreatFrom) {
@@ -517,17 +506,18 @@ void Hook::praise()
             state = 0;
             countCombo = 0;
         }
-    } else if (isBigStone || isSmallStone || is2) {
+    } else if (byTag != nullptr && byTag->badPraise) {
         createMon(moneyAdded);
         word(bad, wordAt);
-    } else if (name == "QuyBeo") {
-        createMon(20);
-        Player::ScoreNew += 20;
+    } else if (byTag == nullptr && byName != nullptr && byName->money) {
+        // An untagged catch (the fat devil) brings its money quietly.
+        createMon(*byName->money);
+        Player::ScoreNew += *byName->money;
         if (GamePlayControl* control = GamePlayControl::Instance()) control->refreshScoreBar();
         countCombo = 0;
     } else {
-        // A diamond bat shows the 2 credited at the grab with the gem's value.
-        createMon(name == "bat_diamond" ? (InstanceItem::isDiamond ? 902 : 602) : moneyAdded);
+        // What was credited at the grab shows with the delivery.
+        createMon(moneyAdded + (byName != nullptr ? byName->grabMoney : 0));
         const std::int64_t uncredited = Player::ScoreNew - Player::Score;
         if (uncredited >= 500) {
             word(perfect, wordAt);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "round/CatchCatalogue.h"
 
 #include <glm/glm.hpp>
 
@@ -71,6 +72,8 @@ public:
     static void setIsTrigger(bool ok);
     void setSprite(bool a);
     static void clear();
+    // The catch flag the catalogue names.
+    static bool isCarrying(CatchCatalogue::Flag flag);
     void ItemLight(bool b);
     void restartHook();
     void addScore();
@@ -87,19 +90,21 @@ public:
     void declareFields(engine::Fields& fields) override;
 
 private:
-    struct Catch;
-    static const Catch* findCatch(const std::string& name);
+    static bool* flag(CatchCatalogue::Flag flag);
 
     void grab(engine::GameObject& object);
-    void grabAngelHeart(engine::GameObject& heart);
-    engine::GameObject* hangCopy(engine::GameObject& object, bool keepRotation, const glm::vec2& offset, bool keepCloneName);
-    void checkGuardedTreasure(engine::GameObject& object, engine::GameObject* copy, bool leftToo);
+    void grabAngelHeart(engine::GameObject& heart, const CatchCatalogue::Catch& c);
+    engine::GameObject* hangCopy(engine::GameObject& object, const CatchCatalogue::Catch& c);
+    void effectOn(engine::GameObject& copy, CatchCatalogue::Effect effect);
+    void stun(engine::GameObject& copy, const CatchCatalogue::Catch& c);
+    void checkGuardedTreasure(engine::GameObject& object, engine::GameObject* copy, const CatchCatalogue::Catch& c);
     void holdOnMagnetDevil(engine::GameObject& devil);
     void reelInEmpty();
 
     void deliver();
     bool deliverBagItem();
-    void praise();
+    int rollBag(const CatchCatalogue& catalogue);
+    void praise(const CatchCatalogue::Value* value, const CatchCatalogue::Catch* byName);
     void payCombo();
     void showMood();
     engine::GameObject* word(const std::string& resource, const glm::vec3& at);

@@ -5,13 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "round/CatchCatalogue.h"
 
 #include <map>
 
 namespace {
-const std::map<std::string, int> kValueByName{
-    {"big-gold", 500}, {"small-gold", 100}, {"small-gold_DW", 100}, {"normal-gold", 250}};
-
 // Where a star sits on each kind of nugget's picture.
 const std::map<std::string, glm::vec3> kStarOffset{
     {"normal-gold", {-0.03f, 0.235f, 0}}, {"big-gold", {-0.03f, 0.31f, 0}}, {"small-gold", {-0.01f, 0.08f, 0}}};
@@ -24,8 +22,8 @@ void StarForGold::declareFields(engine::Fields& fields)
 
 void StarForGold::Awake()
 {
-    auto it = kValueByName.find(gameObject().name());
-    if (it != kValueByName.end()) money = it->second;
+    const CatchCatalogue::Catch* c = CatchCatalogue::current().catchNamed(gameObject().name());
+    if (c != nullptr && c->nugget) money = *c->nugget;
 }
 
 void StarForGold::Start() { StartCoroutine(Twinkle()); }

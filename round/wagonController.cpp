@@ -13,6 +13,7 @@
 #include "engine/render/Animator.h"
 #include "frame/ControllerApplication.h"
 #include "inhabitants/InstanceItem.h"
+#include "round/CatchCatalogue.h"
 #include "round/GamePlayControl.h"
 #include "round/Hook.h"
 #include "round/Money.h"
@@ -101,25 +102,9 @@ void wagonController::setDirAfterQNC()
 
 float wagonController::reelSpeed()
 {
-    float speed = 3.5f;
-    if (Hook::isBigStone) {
-        // Spinach lifts a big stone as if it weighed half as much, then triples that.
-        speed = InstanceItem::isSpinach ? 0.5f : 0.25f;
-    } else if (Hook::isSmallStone) {
-        speed = 0.35f;
-    } else if (Hook::is500) {
-        speed = 0.55f;
-    } else if (Hook::is250) {
-        speed = 0.85f;
-    } else if (Hook::is100) {
-        speed = 1.2f;
-    } else if (Hook::isDiamond) {
-        speed = 2.5f;
-    } else if (Hook::isBag) {
-        speed = 2.0f;
-    }
-    if (!InstanceItem::isSpinach) return speed;
-    return speed == 3.5f ? speed * 2 : speed * 3;
+    const float speed = CatchCatalogue::current().reelSpeed(Hook::isCarrying, InstanceItem::isSpinach);
+    // Without a catalogue's speeds the hook comes back as fast as it went out.
+    return speed > 0 ? speed : runSpeed;
 }
 
 int wagonController::swingSpeed(int timeLeft)

@@ -12,18 +12,18 @@
 #include <variant>
 #include <vector>
 
-std::string GameSettings::adUnitIdRewar = "ca-app-pub-7203948862310451/4093125680";
-std::string GameSettings::adBannerUnitId = "ca-app-pub-7203948862310451/1720584395";
-std::string GameSettings::adPopupUnitId = "ca-app-pub-7203948862310451/8846211307";
-std::string GameSettings::legacyBannerUnitId = "ca-app-pub-7203948862310451/5579410283";
-std::string GameSettings::legacyInterstitialUnitId = "ca-app-pub-7203948862310451/3302876914";
-std::string GameSettings::testDeviceId = "3F2A9C41D07B5E86A1C4F09B27D3E658";
+std::string GameSettings::adUnitIdRewar = "house-rewarded-video";
+std::string GameSettings::adBannerUnitId = "house-banner";
+std::string GameSettings::adPopupUnitId = "house-interstitial";
+std::string GameSettings::legacyBannerUnitId = "house-legacy-banner";
+std::string GameSettings::legacyInterstitialUnitId = "house-legacy-interstitial";
+std::string GameSettings::testDeviceId = "house-test-device";
 std::string GameSettings::simulatorDeviceId = "SIMULATOR";
-std::string GameSettings::legacyTestDeviceId = "3F2A9C41D07B5E86A1C4F09B27D3E658";
+std::string GameSettings::legacyTestDeviceId = "house-legacy-test-device";
 double GameSettings::adLoadFailureChance = 0.0;
 double GameSettings::rewardedVideoSeconds = 5.0;
 std::string GameSettings::analyticsHost;
-std::string GameSettings::analyticsPropertyId = "UA-48166238-1";
+std::string GameSettings::analyticsPropertyId = "HS-0000";
 std::string GameSettings::analyticsBundleId = "com.hookstone.game";
 std::string GameSettings::analyticsAppName = "Hookstone";
 std::string GameSettings::leaderboardId = "HookstoneBoard0001";

@@ -5,7 +5,7 @@
 #include "engine/core/StaticFields.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "legacy/LegacyButton.h"
+#include "engine/ui/SpriteButton.h"
 #include "services/khungLang.h"
 
 bool Language::language = false;
@@ -24,21 +24,21 @@ void Language::setLanguage(int i)
 void Language::Start()
 {
     if (engine::GameObject* frame = gameObject().world().find("khung-setting")) khung = frame->getComponent<khungLang>();
-    LegacyButton::showSprite(gameObject(), language ? NormalE : NormalV);
+    engine::SpriteButton::show(gameObject(), language ? NormalE : NormalV);
 }
 
-void Language::OnMouseEnter() { LegacyButton::showSprite(gameObject(), language ? HoverE : HoverV); }
+void Language::OnMouseEnter() { engine::SpriteButton::show(gameObject(), language ? HoverE : HoverV); }
 
-void Language::OnMouseExit() { LegacyButton::showSprite(gameObject(), language ? NormalE : NormalV); }
+void Language::OnMouseExit() { engine::SpriteButton::show(gameObject(), language ? NormalE : NormalV); }
 
 void Language::OnMouseDown()
 {
     if (language) {
         setLanguage(0);
-        LegacyButton::showSprite(gameObject(), NormalV);
+        engine::SpriteButton::show(gameObject(), NormalV);
     } else {
         setLanguage(1);
-        LegacyButton::showSprite(gameObject(), NormalE);
+        engine::SpriteButton::show(gameObject(), NormalE);
     }
 }
 

@@ -11,7 +11,7 @@ class CatchValue {
 public:
     // A mystery bag is money one time in three and a power-up otherwise; a player counts it as
     // the middle of its money.
-    static constexpr int bagWorth = 350;
+    static int bagWorth();
 
     // Money the catch brings at the cart; 0 for what pays nothing or can't be carried.
     static int worth(const engine::GameObject& object);

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "round/CatchCatalogue.h"
 #include "round/Hook.h"
 #include "round/wagonController.h"
 
@@ -17,7 +18,17 @@ namespace {
 // A speed from two looks further apart than this is stale.
 constexpr double kMotionWindow = 0.25;
 
-bool ignoredByHook(const std::string& name) { return name == "QuyAnTrom" || name == "gold_an_trom(Clone)"; }
+bool ignoredByHook(const std::string& name)
+{
+    const CatchCatalogue::Contact* contact = CatchCatalogue::current().contactWith(name);
+    return contact != nullptr && *contact == CatchCatalogue::Contact::passes;
+}
+
+bool caughtThroughTrigger(const std::string& name)
+{
+    const CatchCatalogue::Catch* c = CatchCatalogue::current().catchNamed(name);
+    return c != nullptr && c->caughtThroughTrigger;
+}
 } // namespace
 
 bool HookSight::touchable(const engine::GameObject& object)
@@ -29,7 +40,7 @@ bool HookSight::touchable(const engine::GameObject& object)
     for (const engine::Collider2D* c : object.getComponents<engine::Collider2D>())
         solid = solid || (c->enabled() && !c->isTrigger());
     // The fat devil is a trigger, and the hook running out catches it all the same.
-    return solid || object.name() == "QuyBeo";
+    return solid || caughtThroughTrigger(object.name());
 }
 
 void HookSight::addShapes(engine::GameObject& object)

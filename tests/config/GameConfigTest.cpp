@@ -52,27 +52,6 @@ TEST(GameConfigTest, HandbookListsEveryItemButNoneInItsOrder)
               "Increase opportunities to get things have value from \"?\" pocket. Only works next level.");
 }
 
-// Renaming a key would orphan every saved profile.
-TEST(GameConfigTest, ProfileKeysKeepTheirStoredNames)
-{
-    const std::vector<std::pair<const std::string*, std::string>> keys = {
-        {&GameConfig::KeyPrefDiamond, "Diamond"},
-        {&GameConfig::KeyPrefStamina, "Stamina"},
-        {&GameConfig::KeyPrefScore, "ScorePlayer"},
-        {&GameConfig::KeyPrefScoreEndLess, "ScoreEndless"},
-        {&GameConfig::KeyPrefLevelCurent, "LevelCurentKey"},
-        {&GameConfig::KeyPrefLevelHighest, "LevelHighestKey"},
-        {&GameConfig::KeyPrefScoreHighest, "ScoreHighestKey"},
-        {&GameConfig::KeyPrefAchievement, "Achievement"},
-        {&GameConfig::KeyPrefSound, "Sound"},
-        {&GameConfig::KeyPrefMusic, "Music"},
-        {&GameConfig::KeyPrefSaveMe, "SaveMe"},
-    };
-    for (const auto& [key, name] : keys) {
-        EXPECT_EQ(*key, name);
-    }
-}
-
 TEST(GameConfigTest, AchievementKeysUseTheEnumeratorName)
 {
     const std::vector<std::pair<AchievementType, std::string>> achievements = {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "frame/ControllerApplication.h"
 #include "profile/Player.h"
+#include "round/CatchCatalogue.h"
 #include "round/GamePlayControl.h"
 #include "round/GamePlayManager.h"
 #include "round/Hook.h"
@@ -41,38 +42,73 @@
 
 namespace {
 
-struct CatalogueEntry {
-    const char* tag;
-    int value; // what a catch is worth on average, without power-ups
-    bool counted = true; // clearing the level waits for it
-    bool trigger = false; // it finds out about the hook itself
-    bool roams = false;   // it leaves where the layout put it
+// How a level object sits in a layout: it finds out about the hook itself (a trigger), or it
+// leaves where the layout put it.
+struct Placement {
+    bool trigger = false;
+    bool roams = false;
+};
+const std::map<std::string, Placement> kPlacement{
+    {"break", {.trigger = true}},     {"QuyBeo", {.trigger = true, .roams = true}},
+    {"bat", {.roams = true}},         {"bat_diamond", {.roams = true}},
+    {"quy_nam_cham", {.roams = true}},
 };
 
-// Mystery bags pay 100 to 600 one time in three.
-const std::map<std::string, CatalogueEntry> kCatalogue{
-    {"small-stone", {"small-stone", 10}},   {"big-stone", {"big-stone", 20}},
-    {"small-gold", {"small-gold", 100}},    {"small-gold_DW", {"small-gold_DW", 100}},
-    {"normal-gold", {"normal-gold", 250}},  {"big-gold", {"big-gold", 500}},
-    {"gem2", {"diamond", 800}},             {"gem_love", {"diamond", 800}},
-    {"pink-gem", {"diamond", 600}},         {"green-gem", {"diamond", 600}},
-    {"bat_diamond", {.tag = "diamond", .value = 602, .roams = true}},
-    {"mystery-bag", {"mystery-bag", 350 / 3}},
-    {"bat", {.tag = "money2", .value = 2, .roams = true}},  {"bone", {"money2", 2}},
-    {"skull-dinosaurs", {"money2", 2}},
-    // A jar holds one gem; a fat devil is worth 20; barrels only blow up what lies around them.
-    {"break", {.tag = "diamond", .value = 800, .trigger = true}},
-    {"QuyBeo", {.tag = "Untagged", .value = 20, .counted = false, .trigger = true, .roams = true}},
-    {"boom", {.tag = "Untagged", .value = 0, .counted = false}},
-    {"bat_bom", {.tag = "Untagged", .value = 0, .counted = false}},
-    // The angel's heart is worth nothing; the magnet devil and the wizards are never caught.
-    {"angelItem", {"Untagged", 0, false}},    {"quy_nam_cham", {.tag = "Untagged", .value = 0, .counted = false, .roams = true}},
-    {"Dark_Wizard", {"Untagged", 0, false}},  {"Dark_WizardLeft", {"Untagged", 0, false}},
+// A level object as the game's catalogues have it: its tag from the layouts' catalogue, what a
+// catch of it is worth on average without power-ups and whether it counts from the catch catalogue.
+struct CatalogueEntry {
+    std::string tag;
+    int value = 0;
+    bool counted = false;
+    Placement placement;
 };
+
+nlohmann::json levelObjects()
+{
+    std::ifstream in(std::string(HOOKSTONE_DATA_DIR) + "/resources/Levels/objects.json");
+    return nlohmann::json::parse(in)["objects"];
+}
+
+// A bag pays the middle of its money one time in three; a jar holds one of its gems.
+int averageValue(const CatchCatalogue& catalogue, const std::string& name, const std::string& tag)
+{
+    if (const std::vector<std::string>* gems = catalogue.jarHolds(name)) {
+        int sum = 0;
+        for (const std::string& gem : *gems) sum += averageValue(catalogue, gem, tag);
+        return sum / static_cast<int>(gems->size());
+    }
+    const CatchCatalogue::Catch* byName = catalogue.catchNamed(name);
+    const CatchCatalogue::Value* byTag = catalogue.valueOfTag(tag);
+    if (byTag == nullptr) return byName != nullptr ? byName->money.value_or(0) : 0;
+    if (byTag->kind == CatchCatalogue::Money::bag) return (catalogue.bagMoneyFrom + catalogue.bagMoneyTo) / 2 / 3;
+    const int nugget = byName != nullptr ? byName->nugget.value_or(0) : 0;
+    return byTag->moneyFor(byName, nugget).value_or(0) + (byName != nullptr ? byName->grabMoney : 0);
+}
+
+std::map<std::string, CatalogueEntry> readCatalogue()
+{
+    const CatchCatalogue catalogue = CatchCatalogue::load(std::string(HOOKSTONE_DATA_DIR) + "/resources/catch-catalogue.json");
+    std::map<std::string, CatalogueEntry> entries;
+    const nlohmann::json objects = levelObjects();
+    for (const auto& [name, tag] : objects.items()) {
+        CatalogueEntry e;
+        e.tag = tag.get<std::string>().empty() ? "Untagged" : tag.get<std::string>();
+        e.value = averageValue(catalogue, name, e.tag);
+        e.counted = catalogue.valueOfTag(e.tag) != nullptr;
+        if (auto p = kPlacement.find(name); p != kPlacement.end()) e.placement = p->second;
+        entries[name] = e;
+    }
+    return entries;
+}
 
 // Layout objects the hook never meets: the sky's clouds and the wizards' lightning balls.
 const std::set<std::string> kScenery{"clound1", "clound2", "clound3", "clound4", "lightningBallBase",
                                      "lightningBallBaseLeft"};
+const std::map<std::string, CatalogueEntry>& entries()
+{
+    static const std::map<std::string, CatalogueEntry> read = readCatalogue();
+    return read;
+}
 
 constexpr int kLayouts = 59;
 // Levels from 60 on play the layouts again; up to 81 their targets come from the table.
@@ -228,8 +264,8 @@ TEST_F(RoundContentTest, EveryLayoutPlacesCountedCatalogueObjectsWithinTheHooksR
         // Every valuable counts toward clearing the level, or it would end with valuables left.
         const auto counted = std::count_if(objects.begin(), objects.end(), [](engine::GameObject* o) {
             if (kScenery.count(o->name()) != 0) return false;
-            auto entry = kCatalogue.find(o->name());
-            return entry == kCatalogue.end() || entry->second.counted;
+            auto entry = entries().find(o->name());
+            return entry == entries().end() || entry->second.counted;
         });
         EXPECT_EQ(GamePlayControl::countItems, static_cast<int>(counted));
 
@@ -253,15 +289,15 @@ TEST_F(RoundContentTest, EveryLayoutPlacesCountedCatalogueObjectsWithinTheHooksR
                 EXPECT_EQ(o->getComponent<engine::Collider2D>(), nullptr) << "scenery the hook would meet";
                 continue;
             }
-            auto entry = kCatalogue.find(o->name());
-            ASSERT_NE(entry, kCatalogue.end()) << "not in the catalogue";
+            auto entry = entries().find(o->name());
+            ASSERT_NE(entry, entries().end()) << "not in the catalogue";
             EXPECT_EQ(o->tag(), entry->second.tag);
             const auto* collider = o->getComponent<engine::Collider2D>();
             ASSERT_NE(collider, nullptr);
-            EXPECT_EQ(collider->isTrigger(), entry->second.trigger) << "a trigger where the hook needs a solid, or back";
+            EXPECT_EQ(collider->isTrigger(), entry->second.placement.trigger) << "a trigger where the hook needs a solid, or back";
             EXPECT_EQ(o->getComponent<StarForGold>() != nullptr, o->name().find("gold") != std::string::npos);
 
-            if (entry->second.roams) continue;
+            if (entry->second.placement.roams) continue;
             const Footprint f = footprintOf(*o);
             const glm::vec2 half = halfExtent(f);
             EXPECT_LT(std::abs(f.centre.x) + half.x, 4.0f) << "off the screen";
@@ -300,8 +336,8 @@ TEST_F(RoundContentTest, EveryLayoutIsWorthClearlyMoreThanEachLevelPlayingItAsks
         loadLevel(layout);
         int total = 0;
         for (engine::GameObject* o : layoutObjects(layout)) {
-            auto entry = kCatalogue.find(o->name());
-            if (entry != kCatalogue.end()) total += entry->second.value;
+            auto entry = entries().find(o->name());
+            if (entry != entries().end()) total += entry->second.value;
         }
         worth[layout] = total;
     }
@@ -329,25 +365,20 @@ TEST_F(RoundContentTest, TheAngelHasAHeartToWinInEveryLevelAThiefWalksInto)
 
 TEST_F(RoundContentTest, TheLayoutCatalogueAgreesWithThePrefabs)
 {
-    std::ifstream in(std::string(HOOKSTONE_DATA_DIR) + "/resources/Levels/objects.json");
-    ASSERT_TRUE(in.good());
-    const nlohmann::json listed = nlohmann::json::parse(in)["objects"];
-    std::set<std::string> names;
-    for (const auto& [name, tag] : listed.items()) {
+    const nlohmann::json objects = levelObjects();
+    for (const auto& [name, tag] : objects.items()) {
         SCOPED_TRACE(name);
-        names.insert(name);
         const bool scenery = kScenery.count(name) != 0;
-        auto entry = kCatalogue.find(name);
-        ASSERT_TRUE(scenery || entry != kCatalogue.end()) << "a level object the game knows nothing about";
-        const std::string expected = scenery || std::string(entry->second.tag) == "Untagged" ? "" : entry->second.tag;
-        EXPECT_EQ(tag.get<std::string>(), expected);
+        if (scenery) {
+            EXPECT_EQ(tag.get<std::string>(), "") << "scenery is not valued";
+        }
         // A layout object left without a class keeps its prefab's tag, so the two must agree.
         engine::GameObject* o = world->instantiate("prefabs/" + name, glm::vec3(0.0f));
         ASSERT_NE(o, nullptr);
-        EXPECT_EQ(o->tag(), expected.empty() ? "Untagged" : expected);
+        EXPECT_EQ(o->tag(), tag.get<std::string>().empty() ? "Untagged" : tag.get<std::string>());
     }
-    for (const auto& [name, entry] : kCatalogue) EXPECT_EQ(names.count(name), 1u) << name << " missing from the catalogue";
-    for (const std::string& name : kScenery) EXPECT_EQ(names.count(name), 1u) << name << " missing from the catalogue";
+    for (const std::string& name : kScenery) EXPECT_EQ(entries().count(name), 1u) << name << " missing from the catalogue";
+    for (const auto& [name, placement] : kPlacement) EXPECT_EQ(entries().count(name), 1u) << name << " missing from the catalogue";
 }
 
 TEST_F(RoundContentTest, TheLevelSceneHoldsWhatTheCodeLooksUp)
@@ -426,7 +457,9 @@ TEST_F(RoundContentTest, AThrowStraightDownBringsUpWhatLiesBelow)
 TEST_F(RoundContentTest, EveryRoundResourceLoadsAsItsOwnNamedObject)
 {
     std::vector<std::string> resources;
-    for (const auto& [name, entry] : kCatalogue) resources.push_back("prefabs/" + name);
+    for (const auto& [name, entry] : entries()) {
+        if (kScenery.count(name) == 0) resources.push_back("prefabs/" + name);
+    }
     for (const char* other : {"prefabs/man", "prefabs/manWalk", "prefabs/ItemManager", "prefabs/star1", "prefabs/star2",
                               "prefabs/effectGoldBig", "prefabs/effectGoldNormal", "prefabs/effectGoldSmall",
                               "prefabs/effectGoldGemLove", "prefabs/effectGoldGemGreen", "prefabs/effectGoldGemPink",

@@ -198,9 +198,16 @@ TEST_F(WorldTest, ResourceNamesStayInsideTheContentFolders)
 TEST_F(WorldTest, ComponentAddedToALiveObjectIsCreatedAtOnce)
 {
     TestRecorder* a = recorder("a");
+    frames(1);
+    Journal::lines().clear();
+    // Awake and enabled before addComponent returns (so before its label is set)...
     auto* b = a->gameObject().addComponent<TestRecorder>();
-    EXPECT_EQ(Journal::lines().back(), ".OnEnable");
-    (void)b;
+    EXPECT_THAT(Journal::lines(), ElementsAre(".Awake", ".OnEnable"));
+    // ...and started in the next frame, before its first update, beside the object's other component.
+    b->label = "b";
+    Journal::lines().clear();
+    frames(1);
+    EXPECT_THAT(Journal::lines(), ElementsAre("b.Start", "a.Update", "b.Update", "a.OnGUI", "b.OnGUI"));
 }
 
 } // namespace

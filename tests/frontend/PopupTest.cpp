@@ -10,7 +10,6 @@
 #include "frontend/PopupZoom.h"
 #include "frontend/ResourcesManager.h"
 
-#include <set>
 
 namespace {
 
@@ -170,22 +169,37 @@ TEST_F(PopupTest, TheItemPicturesComeFromTheSecondGroupAndNoneHasNone)
 {
     ResourcesManager* pictures = ResourcesManager::Instance();
     ASSERT_NE(pictures, nullptr);
-    const std::pair<ItemType, const std::string*> cases[] = {
-        {ItemType::stone, &pictures->sprStoneItem},         {ItemType::luckyflower, &pictures->sprLuckyflowerItem},
-        {ItemType::bomb, &pictures->sprBombItem},           {ItemType::clock, &pictures->sprClockItem},
-        {ItemType::spinack, &pictures->sprSpinackItem},     {ItemType::magnet, &pictures->sprMagnetItem},
-        {ItemType::diamond, &pictures->sprDiamondItem},     {ItemType::snowmagic, &pictures->sprSnowmagicItem},
-        {ItemType::superclaw, &pictures->sprsuperclawItem},
+    struct Case {
+        ItemType type;
+        std::string* first;
+        std::string* second;
     };
-    std::set<std::string> distinct;
-    for (const auto& [type, sprite] : cases) {
-        SCOPED_TRACE(static_cast<int>(type));
-        EXPECT_EQ(pictures->GetSprItemIcon(type), *sprite);
-        EXPECT_EQ(pictures->GetSprItemInfo(type), *sprite);
-        EXPECT_FALSE(engine::Resources::find(*sprite, ".svg").empty()) << *sprite;
-        distinct.insert(*sprite);
+    const Case cases[] = {
+        {ItemType::stone, &pictures->sprStone, &pictures->sprStoneItem},
+        {ItemType::luckyflower, &pictures->sprLuckyflower, &pictures->sprLuckyflowerItem},
+        {ItemType::bomb, &pictures->sprBomb, &pictures->sprBombItem},
+        {ItemType::clock, &pictures->sprClock, &pictures->sprClockItem},
+        {ItemType::spinack, &pictures->sprSpinack, &pictures->sprSpinackItem},
+        {ItemType::magnet, &pictures->sprMagnet, &pictures->sprMagnetItem},
+        {ItemType::diamond, &pictures->sprDiamond, &pictures->sprDiamondItem},
+        {ItemType::snowmagic, &pictures->sprSnowmagic, &pictures->sprSnowmagicItem},
+        {ItemType::superclaw, &pictures->sprsuperclaw, &pictures->sprsuperclawItem},
+    };
+    // The shipped popups have a picture for every item.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_FALSE(engine::Resources::find(pictures->GetSprItemIcon(c.type), ".svg").empty()) << *c.second;
     }
-    EXPECT_EQ(distinct.size(), 9u);
+    // Marked names tell which group, and which item, a picture is taken from.
+    for (const Case& c : cases) {
+        *c.first = "first/" + std::to_string(static_cast<int>(c.type));
+        *c.second = "second/" + std::to_string(static_cast<int>(c.type));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(pictures->GetSprItemIcon(c.type), "second/" + std::to_string(static_cast<int>(c.type)));
+        EXPECT_EQ(pictures->GetSprItemInfo(c.type), "second/" + std::to_string(static_cast<int>(c.type)));
+    }
     EXPECT_EQ(pictures->GetSprItemIcon(ItemType::none), "");
     EXPECT_EQ(pictures->GetSprItemInfo(ItemType::none), "");
 }

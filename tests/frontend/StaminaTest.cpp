@@ -37,9 +37,16 @@ TEST(MainMenuViewTest, LabelsReadAsThePlayerExpects)
         view->SetTxtStaminaTime(time);
         EXPECT_EQ(view->txtTimeStamina->text(), text) << time;
     }
-    // A view without labels is left alone.
+    // A view lacking some labels fills the ones it has: each number goes to its own label only.
+    engine::GameObject* gems = world.createObject("gems");
+    view->txtDiamond = gems->addComponent<engine::Text>();
     view->SetTxtStamina(3);
-    view->SetTxtDiamond(3);
+    view->SetTxtScore(5000);
+    EXPECT_EQ(view->txtDiamond->text(), "");
+    EXPECT_EQ(view->txtTimeStamina->text(), "0 : 0");
+    view->SetTxtDiamond(42);
+    EXPECT_EQ(view->txtDiamond->text(), "42");
+    EXPECT_EQ(view->txtTimeStamina->text(), "0 : 0");
 }
 
 TEST_F(StaminaTest, GemsBuyStaminaOneForOneUpToTenAndBeyondTheLimit)

@@ -78,22 +78,25 @@ TEST_F(PowerUpExplosionTest, BarrelsExplodeInAChainWithoutCountingAsValuables)
 
 TEST_F(PowerUpExplosionTest, TakingAWizardsTreasureAngersHimAndNotTheOtherWizard)
 {
-    engine::GameObject* guarded = item("pink-gem", "diamond", {0.3f, 0});
-    guarded->addComponent<gold>();
-    world->awaken(*guarded);
-    engine::GameObject* guardedLeft = item("small-gold_DW", "small-gold_DW", {0, -0.3f});
-    guardedLeft->addComponent<gold_left>();
-    world->awaken(*guardedLeft);
-    const engine::Ref<engine::GameObject> treasures[] = {guarded, guardedLeft, item("small-gold_DW", "small-gold_DW", {-0.3f, 0}),
-                                                         item("green-gem", "diamond", {0, 0.3f})};
+    auto circling = [this]<class Circle>(const char* name, const char* tag, glm::vec2 at, Circle*) {
+        engine::GameObject* o = item(name, tag, at);
+        o->addComponent<Circle>();
+        world->awaken(*o);
+        return engine::Ref<engine::GameObject>(o);
+    };
+    const engine::Ref<engine::GameObject> treasures[] = {
+        circling("pink-gem", "diamond", {0.3f, 0}, static_cast<gold*>(nullptr)),
+        circling("small-gold_DW", "small-gold_DW", {-0.3f, 0}, static_cast<gold*>(nullptr)),
+        circling("small-gold_DW", "small-gold_DW", {0, -0.3f}, static_cast<gold_left*>(nullptr)),
+        item("green-gem", "diamond", {0, 0.3f})};
     gold::count = 5;
     gold_left::count = 5;
     GamePlayControl::countItems = 4;
     explode({0, 0});
     ASSERT_TRUE(allFaded());
     for (const auto& o : treasures) EXPECT_TRUE(gone(o));
-    EXPECT_EQ(gold::count, 3) << "his pink gem and the unguarded nugget; the green gem was not his";
-    EXPECT_EQ(gold_left::count, 4) << "the left wizard's own nugget";
+    EXPECT_EQ(gold::count, 3) << "the green gem was not his";
+    EXPECT_EQ(gold_left::count, 4) << "each wizard counts the treasures of his own circle";
     EXPECT_EQ(GamePlayControl::countItems, 0);
 }
 

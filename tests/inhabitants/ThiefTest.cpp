@@ -96,7 +96,11 @@ TEST_F(ThiefTest, TheLevelDecidesFromWhichSidesThievesComeAndAtWhatHeight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + (c.heart ? " with a heart" : ""));
+        // The old world goes first, so that the new one is the current world.
+        world.reset();
         world = std::make_unique<engine::World>();
+        ASSERT_TRUE(engine::World::exists());
+        ASSERT_EQ(&engine::World::current(), world.get());
         engine::Physics2D::install(*world);
         Player::LevelCurent = c.level;
         if (c.heart) world->createObject("angelItem");

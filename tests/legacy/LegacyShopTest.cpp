@@ -2,10 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/DrawQueue.h"
+#include "engine/render/SpriteRenderer.h"
 #include "inhabitants/InstanceItem.h"
 #include "inhabitants/ItemManager.h"
 #include "legacy/ShopPlayToGame.h"
 #include "legacy/TimeScript.h"
+#include "legacy/handbookButton.h"
 #include "legacy/itemController.h"
 #include "legacy/shopScript.h"
 #include "profile/Player.h"
@@ -287,6 +289,33 @@ TEST_F(LegacyShopTest, PlayingKeepsACheckpointBeforeEveryFifthLevelAndShowsChapt
         }
         EXPECT_EQ(world->sceneName(), c.scene);
     }
+}
+
+TEST_F(LegacyShopTest, TheHandbookButtonOpensTheHandbookOnceAndKeepsStillWhileItIsOpen)
+{
+    openShop(0);
+    engine::GameObject* button = world->find("btHandbook");
+    ASSERT_NE(button, nullptr);
+    auto* picture = button->getComponent<engine::SpriteRenderer>();
+    const std::string normal = picture->sprite;
+    button->getComponent<handbookButton>()->OnMouseEnter();
+    EXPECT_NE(picture->sprite, normal) << "it lights up under the pointer";
+    button->getComponent<handbookButton>()->OnMouseExit();
+    EXPECT_EQ(picture->sprite, normal);
+
+    tap(button);
+    EXPECT_TRUE(shopScript::handbook);
+    ASSERT_NE(world->find("handbook(Clone)"), nullptr);
+    // While it is open the pointer changes nothing on the button.
+    const std::string whileOpen = picture->sprite;
+    button->getComponent<handbookButton>()->OnMouseExit();
+    EXPECT_EQ(picture->sprite, whileOpen);
+    button->getComponent<handbookButton>()->OnMouseEnter();
+    EXPECT_EQ(picture->sprite, whileOpen);
+    tap(button);
+    int handbooks = 0;
+    for (engine::GameObject* o : world->activeObjects()) handbooks += o->name() == "handbook(Clone)" ? 1 : 0;
+    EXPECT_EQ(handbooks, 1);
 }
 
 TEST_F(LegacyShopTest, ALevelStartingEmptiesTheCartSlots)

@@ -78,6 +78,9 @@ TEST_F(PlayerTest, LegacyIntegerGemsAreNotTheCurrentProfiles)
     EXPECT_EQ(store.getInt("Diamond"), 10) << "the legacy value is left alone";
 }
 
+// The stored names are the contract with every saved profile: a renamed key would orphan them.
+// (The other keys are held to their names where they are used: "ScoreEndless" below, "SaveMe"
+// by the lose popup, "Sound" and "Music" by the audio manager, "Achievement..." by the achievements.)
 TEST_F(PlayerTest, EverySetterCommitsAndItsGetterReadsItBack)
 {
     struct Case {

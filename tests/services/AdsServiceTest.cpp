@@ -14,9 +14,9 @@ class AdsServiceTest : public AdsFixture {};
 
 TEST_F(AdsServiceTest, AStartedWrapperLoadsEachKindWithItsUnitAndRequest)
 {
-    GameSettings::adBannerUnitId = "ca-app-pub-1111111111111111/1111111111";
-    GameSettings::adPopupUnitId = "ca-app-pub-2222222222222222/2222222222";
-    GameSettings::adUnitIdRewar = "ca-app-pub-3333333333333333/3333333333";
+    GameSettings::adBannerUnitId = "test-banner";
+    GameSettings::adPopupUnitId = "test-interstitial";
+    GameSettings::adUnitIdRewar = "test-rewarded-video";
     GameSettings::testDeviceId = "0123456789ABCDEF0123456789ABCDEF";
     GameSettings::simulatorDeviceId = "SIM";
     GoogleAdsMob& ads = startWrapper();
@@ -27,11 +27,11 @@ TEST_F(AdsServiceTest, AStartedWrapperLoadsEachKindWithItsUnitAndRequest)
     EXPECT_EQ(GoogleAdsMob::myInstance.get(), &ads);
 
     const std::vector<std::string> testDevices = {"0123456789ABCDEF0123456789ABCDEF", "SIM"};
-    EXPECT_EQ(ads.interstitial->unitId(), "ca-app-pub-2222222222222222/2222222222");
+    EXPECT_EQ(ads.interstitial->unitId(), "test-interstitial");
     EXPECT_EQ(ads.interstitial->lastRequest().testDevices, testDevices);
     EXPECT_EQ(ads.interstitial->state(), HouseAd::State::Loading);
     EXPECT_EQ(ads.rewardBasedVideo, video()) << "the one shared video";
-    EXPECT_EQ(video()->unitId(), "ca-app-pub-3333333333333333/3333333333");
+    EXPECT_EQ(video()->unitId(), "test-rewarded-video");
     EXPECT_EQ(video()->lastRequest().testDevices, testDevices);
     EXPECT_EQ(video()->state(), HouseAd::State::Loading);
 
@@ -40,7 +40,7 @@ TEST_F(AdsServiceTest, AStartedWrapperLoadsEachKindWithItsUnitAndRequest)
     answer(AdKind::Banner, true);
     ASSERT_EQ(AdService::visibleBanners().size(), 1u);
     const std::shared_ptr<AdBanner> banner = AdService::visibleBanners()[0];
-    EXPECT_EQ(banner->unitId(), "ca-app-pub-1111111111111111/1111111111");
+    EXPECT_EQ(banner->unitId(), "test-banner");
     EXPECT_TRUE(banner->lastRequest().testDevices.empty()) << "the banner's request is plain";
     EXPECT_EQ(banner->size(), AdBanner::Size::Standard);
     EXPECT_EQ(banner->position(), AdBanner::Position::Bottom);
@@ -189,19 +189,19 @@ TEST_F(AdsServiceTest, ADestroyedWrapperTakesItsAdsAndHandlersButLeavesTheShared
 
 TEST_F(AdsServiceTest, TheLegacyWrapperLoadsATopBannerAndAnInterstitialOfItsOwn)
 {
-    GameSettings::legacyBannerUnitId = "ca-app-pub-4444444444444444/4444444444";
-    GameSettings::legacyInterstitialUnitId = "ca-app-pub-5555555555555555/5555555555";
+    GameSettings::legacyBannerUnitId = "test-legacy-banner";
+    GameSettings::legacyInterstitialUnitId = "test-legacy-interstitial";
     GameSettings::legacyTestDeviceId = "FEDCBA9876543210FEDCBA9876543210";
     const std::vector<std::string> legacyDevice = {"FEDCBA9876543210FEDCBA9876543210"};
     GoogleAdmob::RequestBanner();
     GoogleAdmob::RequestInterstitial();
     lines();
     ASSERT_TRUE(GoogleAdmob::bannerView);
-    EXPECT_EQ(GoogleAdmob::bannerView->unitId(), "ca-app-pub-4444444444444444/4444444444");
+    EXPECT_EQ(GoogleAdmob::bannerView->unitId(), "test-legacy-banner");
     EXPECT_EQ(GoogleAdmob::bannerView->size(), AdBanner::Size::Smart);
     EXPECT_EQ(GoogleAdmob::bannerView->position(), AdBanner::Position::Top);
     EXPECT_EQ(GoogleAdmob::bannerView->lastRequest().testDevices, legacyDevice);
-    EXPECT_EQ(GoogleAdmob::interstitial->unitId(), "ca-app-pub-5555555555555555/5555555555");
+    EXPECT_EQ(GoogleAdmob::interstitial->unitId(), "test-legacy-interstitial");
     EXPECT_EQ(GoogleAdmob::interstitial->lastRequest().testDevices, legacyDevice);
 
     GoogleAdmob::ShowInterstitial();

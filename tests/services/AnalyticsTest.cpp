@@ -70,7 +70,7 @@ private:
 
 std::string hitPath(const std::string& clientId, const std::string& screen)
 {
-    return "/collect?v=1&ul=en-us&t=appview&sr=1280x720&an=Hookstone&a=448166238&tid=UA-48166238-1"
+    return "/collect?v=1&ul=en-us&t=appview&sr=1280x720&an=Hookstone&a=448166238&tid=HS-0000"
            "&aid=com.hookstone.game&cid=" +
            clientId + "&_u=.sB&av=1.0&_v=ma1b3&cd=" + screen + "&qt=2500&z=185";
 }

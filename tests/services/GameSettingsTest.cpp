@@ -39,8 +39,12 @@ TEST_F(GameSettingsTest, AFirstStartWritesTheDefaults)
     const nlohmann::json file = nlohmann::json::parse(read());
     EXPECT_EQ(file, GameSettings::toJson());
     EXPECT_EQ(file["analytics"]["host"], "");
-    EXPECT_EQ(file["ads"]["rewardedVideoUnitId"].get<std::string>().size(), 38u);
-    EXPECT_EQ(file["leaderboard"]["leaderboardId"].get<std::string>().size(), 18u);
+    // The defaults are the house's own placeholders, never anyone's account with a real network.
+    for (const char* key : {"rewardedVideoUnitId", "bannerUnitId", "interstitialUnitId", "legacyBannerUnitId",
+                            "legacyInterstitialUnitId", "testDeviceId", "legacyTestDeviceId"})
+        EXPECT_EQ(file["ads"][key].get<std::string>().rfind("house-", 0), 0u) << key;
+    EXPECT_EQ(file["analytics"]["propertyId"], "HS-0000");
+    EXPECT_FALSE(file["leaderboard"]["leaderboardId"].get<std::string>().empty());
 }
 
 TEST_F(GameSettingsTest, KeysLeftOutKeepTheirDefaults)

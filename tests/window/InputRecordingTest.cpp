@@ -90,7 +90,11 @@ TEST_F(InputRecordingTest, ReplaysInHeadlessExactlyAsPlayed)
     const std::string script = readAll(file);
     EXPECT_THAT(script, testing::HasSubstr("--seed 42"));
 
+    // The old world goes first, so that the replay runs in the current world.
+    world.reset();
     world = std::make_unique<engine::World>();
+    ASSERT_TRUE(engine::World::exists());
+    ASSERT_EQ(&engine::World::current(), world.get());
     engine::Time::reset();
     Input::reset();
     std::vector<std::string> replayed;

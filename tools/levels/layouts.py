@@ -11,6 +11,8 @@ layout, drafted or hand-edited, for what makes a level playable:
                                                    unless --force)
 
 LEVELS is a number or a range, "11-59". A draft is reproducible: the level number seeds it.
+What a catch is worth and how fast it comes up are the game's own catch catalogue
+(data/resources/catch-catalogue.json; --catalogue FILE reads another).
 """
 
 import argparse
@@ -55,45 +57,79 @@ LEVEL_SECONDS = 60.0
 AIM_SECONDS = 0.9           # waiting for the swing to point the right way, on average
 OUT_SPEED = 3.0
 
-# What the drafts and checks need of each kind: its size in the map (pixels), its collider (radius,
-# or box width and height), its value (what a catch is worth on average) and its reel speed.
-KINDS = {
-    "small-gold": ((35, 30), 0.15, 100, 1.2),
-    "normal-gold": ((58, 50), 0.24, 250, 0.85),
-    "big-gold": ((75, 65), 0.31, 500, 0.55),
-    "small-gold_DW": ((35, 30), 0.15, 100, 1.2),
-    "small-stone": ((55, 50), 0.23, 10, 0.35),
-    "big-stone": ((80, 65), (0.74, 0.56), 20, 0.25),
-    "gem2": ((42, 40), 0.18, 800, 2.5),
-    "gem_love": ((42, 38), 0.17, 800, 2.5),
-    "pink-gem": ((40, 36), 0.16, 600, 2.5),
-    "green-gem": ((36, 34), 0.15, 600, 2.5),
-    "mystery-bag": ((42, 44), 0.19, 117, 2.0),
-    "bone": ((45, 22), (0.42, 0.16), 2, 3.5),
-    "skull-dinosaurs": ((80, 60), (0.72, 0.5), 2, 3.5),
-    "break": ((40, 48), (0.36, 0.44), 800, 3.5),
-    "bat": ((50, 30), (0.44, 0.22), 2, 3.5),
-    "bat_diamond": ((50, 50), (0.44, 0.42), 602, 2.5),
-    "boom": ((50, 56), (0.46, 0.52), 0, 3.5),
-    "bat_bom": ((50, 50), (0.44, 0.42), 0, 3.5),
-    "angelItem": ((40, 36), 0.17, 0, 0.85),
-    "QuyBeo": ((70, 60), (0.5, 0.44), 20, 3.5),
-    "quy_nam_cham": ((70, 70), (0.5, 0.5), 0, 3.5),
-    "Dark_Wizard": ((70, 90), (0.5, 0.8), 0, 3.5),
-    "Dark_WizardLeft": ((70, 90), (0.5, 0.8), 0, 3.5),
-    "lightningBallBase": ((60, 60), None, 0, 0),
-    "lightningBallBaseLeft": ((60, 60), None, 0, 0),
+# What the drafts and checks need of each kind: its size in the map (pixels) and its collider
+# (radius, or box width and height). Values and reel speeds come from the catch catalogue.
+GEOMETRY = {
+    "small-gold": ((35, 30), 0.15),
+    "normal-gold": ((58, 50), 0.24),
+    "big-gold": ((75, 65), 0.31),
+    "small-gold_DW": ((35, 30), 0.15),
+    "small-stone": ((55, 50), 0.23),
+    "big-stone": ((80, 65), (0.74, 0.56)),
+    "gem2": ((42, 40), 0.18),
+    "gem_love": ((42, 38), 0.17),
+    "pink-gem": ((40, 36), 0.16),
+    "green-gem": ((36, 34), 0.15),
+    "mystery-bag": ((42, 44), 0.19),
+    "bone": ((45, 22), (0.42, 0.16)),
+    "skull-dinosaurs": ((80, 60), (0.72, 0.5)),
+    "break": ((40, 48), (0.36, 0.44)),
+    "bat": ((50, 30), (0.44, 0.22)),
+    "bat_diamond": ((50, 50), (0.44, 0.42)),
+    "boom": ((50, 56), (0.46, 0.52)),
+    "bat_bom": ((50, 50), (0.44, 0.42)),
+    "angelItem": ((40, 36), 0.17),
+    "QuyBeo": ((70, 60), (0.5, 0.44)),
+    "quy_nam_cham": ((70, 70), (0.5, 0.5)),
+    "Dark_Wizard": ((70, 90), (0.5, 0.8)),
+    "Dark_WizardLeft": ((70, 90), (0.5, 0.8)),
+    "lightningBallBase": ((60, 60), None),
+    "lightningBallBaseLeft": ((60, 60), None),
 }
 CLOUDS = ["clound1", "clound2", "clound3", "clound4"]
-KINDS.update({c: ((0, 0), None, 0, 0) for c in CLOUDS})
-# The classes come from the game's catalogue, which the loader holds every layout to.
+GEOMETRY.update({c: ((0, 0), None) for c in CLOUDS})
+# The classes come from the game's catalogue of level objects, which the loader holds every layout to.
 CATALOGUE = json.loads((LEVELS / "objects.json").read_text())["objects"]
-assert set(CATALOGUE) == set(KINDS), "objects.json and the kinds here name different objects"
-KINDS = {name: (CATALOGUE[name],) + kind for name, kind in KINDS.items()}
+assert set(CATALOGUE) == set(GEOMETRY), "objects.json and the kinds here name different objects"
 ROAMING = {"bat", "bat_diamond", "QuyBeo", "quy_nam_cham"}
-NOT_COUNTED = {"boom", "bat_bom", "angelItem", "QuyBeo", "quy_nam_cham", "Dark_Wizard", "Dark_WizardLeft",
-               "lightningBallBase", "lightningBallBaseLeft"} | set(CLOUDS)
-EXPLOSIVE = {"boom", "bat_bom"}
+
+
+def use_catalogue(path):
+    """Values, reel speeds, what counts and what blows up, from a catch catalogue file.
+
+    A kind's value is what a catch of it is worth on average without power-ups: a bag pays its
+    middle money one time in three, a jar the average of the gems it may hold."""
+    global KINDS, NOT_COUNTED, EXPLOSIVE, WIZARDS, EMPTY_REEL, JARS
+    catalogue = json.loads(pathlib.Path(path).read_text())
+    catches, tags, contacts, JARS = (catalogue[k] for k in ("catches", "tags", "contacts", "jars"))
+    EMPTY_REEL = catalogue["reel"]["empty"]
+    speed_of_flag = {row["flag"]: row["speed"] for row in catalogue["reel"]["byFlag"]}
+    bag = catalogue["bag"]["money"]
+
+    def value(name):
+        if name in JARS:
+            return sum(value(gem) for gem in JARS[name]) // len(JARS[name])
+        catch = catches.get(name, {})
+        tag = tags.get(CATALOGUE[name])
+        if tag is None:
+            return catch.get("money", 0)
+        if tag["money"] == "bag":
+            return round((bag[0] + bag[1]) / 2 / 3)
+        money = catch.get("nugget") if tag["money"] == "nugget" else catch.get("money", tag["money"])
+        return money + catch.get("grabMoney", 0)
+
+    def speed(name, collider):
+        if collider is None:
+            return 0
+        return speed_of_flag.get(catches.get(name, {}).get("flag"), EMPTY_REEL)
+
+    KINDS = {name: (CATALOGUE[name],) + kind + (value(name), speed(name, kind[1])) for name, kind in GEOMETRY.items()}
+    NOT_COUNTED = {name for name, tag in CATALOGUE.items() if tag not in tags}
+    EXPLOSIVE = {name for name, contact in contacts.items() if contact == "explodes"}
+    WIZARDS = {name for name, contact in contacts.items() if contact in ("rightWizard", "leftWizard")}
+
+
+use_catalogue(ROOT / "data" / "resources" / "catch-catalogue.json")
 
 
 def increase(level):
@@ -167,9 +203,10 @@ def first_hit(objects, angle):
 
 
 def throw_seconds(o, run):
-    if o.name == "break":
+    if o.name in JARS:
         # The jar sends the hook back empty and leaves a gem where it stood: two throws.
-        return 2 * AIM_SECONDS + run / OUT_SPEED + run / 3.5 + run / OUT_SPEED + run / 2.5
+        gem = KINDS[JARS[o.name][0]]
+        return 2 * AIM_SECONDS + run / OUT_SPEED + run / EMPTY_REEL + run / OUT_SPEED + run / gem[4]
     return AIM_SECONDS + run / OUT_SPEED + run / o.kind[4]
 
 
@@ -221,7 +258,7 @@ def plan(objects):
             if o.value() <= 0 or o.name in EXPLOSIVE:
                 continue
             hit, t = aims_at(field, o)
-            if hit is None or hit.name in EXPLOSIVE or hit.name.startswith("Dark_Wizard"):
+            if hit is None or hit.name in EXPLOSIVE or hit.name in WIZARDS:
                 continue
             cost = throw_seconds(hit, t)
             gain = hit.value()
@@ -580,7 +617,10 @@ def main():
     ap.add_argument("command", choices=["check", "draft"])
     ap.add_argument("levels", nargs="?", default="1-59")
     ap.add_argument("--force", action="store_true", help="draft over existing layouts")
+    ap.add_argument("--catalogue", help="another catch catalogue (a copy of data/resources/catch-catalogue.json)")
     args = ap.parse_args()
+    if args.catalogue:
+        use_catalogue(args.catalogue)
     bad = 0
     for layout in levels(args.levels):
         path = LEVELS / f"lv{layout}.tmj"

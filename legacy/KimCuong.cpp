@@ -1,4 +1,4 @@
-#include "inhabitants/KimCuong.h"
+#include "legacy/KimCuong.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
