@@ -16,6 +16,8 @@ namespace {
 // Throws from the handler it is told to, every time that handler runs.
 class Faulty : public engine::Component {
 public:
+    explicit Faulty(std::string handler = "") : failIn(std::move(handler)) {}
+
     std::string failIn;
     int updates = 0;
 
@@ -98,8 +100,7 @@ TEST_F(LifecycleTest, AnErrorInAHandlerDisablesOnlyThatComponent)
         SCOPED_TRACE(handler);
         engine::Log::takeRecent();
         GameObject* o = world->createObject("crate");
-        auto* faulty = o->addComponent<Faulty>();
-        faulty->failIn = handler;
+        auto* faulty = o->addComponent<Faulty>(handler); // a live object's components wake at once
         auto* sibling = o->addComponent<TestRecorder>();
         sibling->label = std::string("sibling-") + handler;
         world->awaken(*o);
