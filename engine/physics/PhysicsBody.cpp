@@ -1,6 +1,9 @@
 #include "engine/physics/PhysicsBody.h"
 
+#include "engine/core/CheckedNumber.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ScriptMovedPairs.h"
@@ -23,6 +26,18 @@ bool sameFrame(const glm::mat2& a, const glm::mat2& b)
     constexpr float tolerance = 1e-4f;
     return std::fabs(a[0][0] - b[0][0]) < tolerance && std::fabs(a[0][1] - b[0][1]) < tolerance &&
            std::fabs(a[1][0] - b[1][0]) < tolerance && std::fabs(a[1][1] - b[1][1]) < tolerance;
+}
+
+bool usable(const Placement& p)
+{
+    const glm::mat2& f = p.frame;
+    return ShapeList::inBounds(p.position) && std::isfinite(p.angle) &&
+           ShapeList::inBounds(b2Vec2(f[0][0], f[0][1])) && ShapeList::inBounds(b2Vec2(f[1][0], f[1][1]));
+}
+
+b2Vec2 finiteOrZero(const glm::vec2& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) ? b2Vec2(v.x, v.y) : b2Vec2(0.0f, 0.0f);
 }
 
 b2BodyType toBox2d(Rigidbody2D::BodyType type)
@@ -138,6 +153,10 @@ bool PhysicsBody::sync()
     if (empty()) return false;
 
     const Placement placement = Placement::of(object->transform());
+    if (!usable(placement)) {
+        refuse("its position, rotation or scale is not finite or lies beyond " + CheckedNumber::show(kWorldLimit));
+        return true;
+    }
     if (body_ == nullptr) {
         create(placement);
         return true;
@@ -156,8 +175,9 @@ void PhysicsBody::create(const Placement& placement)
     if (const Rigidbody2D* rb = rigidbody()) {
         def.gravityScale = rb->gravityScale();
         def.fixedRotation = rb->freezeRotation();
-        def.linearVelocity = b2Vec2(rb->velocity().x, rb->velocity().y);
-        def.angularVelocity = rb->freezeRotation() ? 0.0f : glm::radians(rb->angularVelocity());
+        def.linearVelocity = finiteOrZero(rb->velocity());
+        const float spin = glm::radians(rb->angularVelocity());
+        def.angularVelocity = rb->freezeRotation() || !std::isfinite(spin) ? 0.0f : spin;
     }
     body_ = world_.CreateBody(&def);
     frame_ = placement.frame;
@@ -204,6 +224,9 @@ void PhysicsBody::buildFixtures(ColliderShapes& shapes)
     };
     for (const b2PolygonShape& p : list.polygons) add(p);
     for (const b2CircleShape& c : list.circles) add(c);
+    if (list.outOfBounds > 0)
+        refuse("a shape of its " + ComponentRegistry::nameOf(*collider) + " is not finite or reaches beyond " +
+               CheckedNumber::show(kWorldLimit) + "; it is left out");
 }
 
 void PhysicsBody::destroyFixtures(ColliderShapes& shapes)
@@ -256,6 +279,14 @@ void PhysicsBody::movedInScriptPairs()
     }
 }
 
+void PhysicsBody::refuse(const std::string& why)
+{
+    if (refused_) return;
+    refused_ = true;
+    const GameObject* object = object_.get();
+    Log::line("physics: object '" + (object != nullptr ? object->name() : std::string("?")) + "': " + why);
+}
+
 void PhysicsBody::writeBack()
 {
     GameObject* object = object_.get();
@@ -267,6 +298,13 @@ void PhysicsBody::writeBack()
     const b2Vec2 position = body_->GetPosition();
     const float angle = body_->GetAngle();
     if (position == bodyPosition_ && angle == bodyAngle_) return;
+    if (!ShapeList::inBounds(position) || !std::isfinite(angle)) {
+        refuse("its motion left the world (not finite, or beyond " + CheckedNumber::show(kWorldLimit) + "); it is stopped where it was");
+        body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        body_->SetAngularVelocity(0.0f);
+        body_->SetTransform(bodyPosition_, bodyAngle_);
+        return;
+    }
     Transform& t = object->transform();
     t.setPosition({position.x, position.y, t.position().z});
     if (angle != bodyAngle_) t.setRotation(glm::angleAxis(angle - bodyAngle_, glm::vec3(0, 0, 1)) * t.rotation());

@@ -1,5 +1,8 @@
 #include "engine/physics/ShapeList.h"
 
+#include "engine/core/CheckedNumber.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -13,8 +16,18 @@ float signedArea(const std::vector<b2Vec2>& p)
 }
 } // namespace
 
+bool ShapeList::inBounds(const b2Vec2& point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) <= kWorldLimit &&
+           std::fabs(point.y) <= kWorldLimit;
+}
+
 bool ShapeList::addConvex(std::vector<b2Vec2> corners)
 {
+    if (!std::all_of(corners.begin(), corners.end(), [](const b2Vec2& c) { return inBounds(c); })) {
+        ++outOfBounds;
+        return false;
+    }
     // Box2D welds corners closer than half a slop and falls back to a unit box when fewer than three
     // remain: drop such corners here and refuse what is left too small.
     std::vector<b2Vec2> kept;
@@ -32,6 +45,10 @@ bool ShapeList::addConvex(std::vector<b2Vec2> corners)
 
 bool ShapeList::addCircle(const b2Vec2& centre, float radius)
 {
+    if (!inBounds(centre) || !std::isfinite(radius) || radius > kWorldLimit) {
+        ++outOfBounds;
+        return false;
+    }
     if (!(radius > 0.0f)) return false;
     b2CircleShape shape;
     shape.m_p = centre;
