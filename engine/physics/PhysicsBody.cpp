@@ -35,6 +35,29 @@ bool usable(const Placement& p)
            ShapeList::inBounds(b2Vec2(f[0][0], f[0][1])) && ShapeList::inBounds(b2Vec2(f[1][0], f[1][1]));
 }
 
+// Box2D keeps a dynamic body's rotational inertia about its origin and takes the centre's part away
+// in float: shapes far from the origin for their size leave nothing after that, and it asserts.
+// True when the shapes so far with `shape` added keep a clear margin.
+bool spreadIsSafe(const b2Body& body, const b2Shape& shape)
+{
+    double mass = 0.0, cx = 0.0, cy = 0.0, inertia = 0.0;
+    auto add = [&](const b2Shape& s) {
+        b2MassData data;
+        s.ComputeMass(&data, 1.0f);
+        mass += data.mass;
+        cx += static_cast<double>(data.mass) * data.center.x;
+        cy += static_cast<double>(data.mass) * data.center.y;
+        inertia += data.I;
+    };
+    add(shape);
+    for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) add(*f->GetShape());
+    if (!(mass > 0.0)) return true;
+    cx /= mass;
+    cy /= mass;
+    const double central = inertia - mass * (cx * cx + cy * cy);
+    return std::isfinite(inertia) && central > 1e-4 * inertia;
+}
+
 b2Vec2 finiteOrZero(const glm::vec2& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) ? b2Vec2(v.x, v.y) : b2Vec2(0.0f, 0.0f);
@@ -216,7 +239,12 @@ void PhysicsBody::buildFixtures(ColliderShapes& shapes)
     def.friction = kFriction;
     def.isSensor = collider->isTrigger();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&shapes);
+    int unsafe = 0;
     auto add = [&](const b2Shape& shape) {
+        if (body_->GetType() == b2_dynamicBody && !spreadIsSafe(*body_, shape)) {
+            ++unsafe;
+            return;
+        }
         def.shape = &shape;
         b2Fixture* fixture = body_->CreateFixture(&def);
         shapes.fixtures.push_back(fixture);
@@ -224,6 +252,9 @@ void PhysicsBody::buildFixtures(ColliderShapes& shapes)
     };
     for (const b2PolygonShape& p : list.polygons) add(p);
     for (const b2CircleShape& c : list.circles) add(c);
+    if (unsafe > 0)
+        refuse("a shape of its " + ComponentRegistry::nameOf(*collider) +
+               " lies too far from the body's origin for its size to turn about it; it is left out");
     if (list.outOfBounds > 0)
         refuse("a shape of its " + ComponentRegistry::nameOf(*collider) + " is not finite or reaches beyond " +
                CheckedNumber::show(kWorldLimit) + "; it is left out");
@@ -253,6 +284,13 @@ void PhysicsBody::applyMass()
         data.I = 0.0f;
     }
     data.mass = mass;
+    // Box2D asserts that the inertia about the centre stays positive; a mass so large that it
+    // overflows keeps the shapes' own.
+    const float central = data.I - data.mass * b2Dot(data.center, data.center);
+    if (!std::isfinite(data.I) || (data.I > 0.0f && !(central > 1e-4f * data.I))) {
+        refuse("its Rigidbody2D mass " + CheckedNumber::show(rb->mass()) + " is beyond what Box2D can take; the shapes' own is used");
+        return;
+    }
     body_->SetMassData(&data);
 }
 

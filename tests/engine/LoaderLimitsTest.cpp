@@ -208,6 +208,31 @@ TEST_F(LoaderLimitsTest, PhysicsKeepsBodiesBeyondTheWorldOutOfBox2d)
     EXPECT_TRUE(std::isfinite(rocket->transform().position().x));
 }
 
+TEST_F(LoaderLimitsTest, ABodyBox2dCannotTurnKeepsItsShapesOut)
+{
+    // Both once ended in a Box2D assertion about the rotational inertia.
+    struct Case {
+        const char* components;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"type": "Rigidbody2D", "bodyType": "dynamic"}, {"type": "CircleCollider2D", "radius": 0.001, "offset": [100000, 0]})",
+         "physics: object 'spin(Clone)': a shape of its CircleCollider2D lies too far from the body's origin for its size to turn about it"},
+        {R"({"type": "Rigidbody2D", "bodyType": "dynamic", "mass": 3e38}, {"type": "CircleCollider2D", "radius": 0.5, "offset": [3, 0]})",
+         "physics: object 'spin(Clone)': its Rigidbody2D mass 3e+38 is beyond what Box2D can take"},
+    };
+    for (const Case& c : cases) {
+        write("limits-spin.prefab.json", std::string(R"({"name": "spin", "components": [)") + c.components + "]}");
+        engine::Resources::clearCache();
+        engine::GameObject* o = world->instantiate("limits-spin", {0, 0, 0});
+        ASSERT_NE(o, nullptr);
+        frames(2);
+        EXPECT_THAT(lines(), testing::Contains(testing::HasSubstr(c.message))) << c.components;
+        world->destroy(o);
+        frames(1);
+    }
+}
+
 TEST(CheckedNumberTest, TextMustBeOneFiniteNumberInRange)
 {
     struct Case {
