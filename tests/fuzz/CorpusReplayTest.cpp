@@ -19,6 +19,8 @@ struct Target {
     void (*entry)(const std::string&);
 };
 
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
 class CorpusReplayTest : public WorldFixture, public testing::WithParamInterface<Target> {
 protected:
     void TearDown() override
