@@ -70,7 +70,6 @@ const bool registered = [] {
                               {"interstitial", GoogleAdmob::interstitial != nullptr}};
     };
     ads.write = [](const std::string&) { return std::string("is an advertisement and cannot be set"); };
-    ads.check = ads.write;
     ads.reset = [] {
         GoogleAdmob::bannerView.reset();
         GoogleAdmob::interstitial.reset();
