@@ -2,7 +2,7 @@
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run test bench package clean
+.PHONY: deps build run test bench package fuzz clean
 
 deps:
 	./scripts/install-deps.sh
@@ -31,6 +31,22 @@ bench:
 package: build
 	./scripts/install-deps.sh --package
 	cd build/release && cpack -G DEB
+
+# libFuzzer targets built with clang, ASan and UBSan; each runs FUZZ_SECONDS (or FUZZ_RUNS inputs).
+# New inputs go to build/fuzz/corpus, findings to build/fuzz/findings; the tree's corpus is only read.
+FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?=
+FUZZ_TARGETS ?= tiled_layout object_file settings leaderboard script
+fuzz:
+	./scripts/install-deps.sh --fuzz
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DHOOKSTONE_FUZZ=ON -DHOOKSTONE_TESTS=OFF -DHOOKSTONE_BENCH=OFF
+	cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$t build/fuzz/findings && \
+	  build/fuzz/fuzz/fuzz_$$t $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS),-max_total_time=$(FUZZ_SECONDS)) -timeout=10 \
+	    -artifact_prefix=build/fuzz/findings/$$t- build/fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
 
 clean:
 	rm -rf build

@@ -141,13 +141,15 @@ engine::StaticFields::Entry staminaProperty()
 {
     engine::StaticFields::Entry entry;
     entry.read = [] { return nlohmann::json(Player::Stamina()); };
-    entry.write = [](const std::string& text) -> std::string {
-        long long value = 0;
-        if (!engine::detail::parseValue(text, value)) {
-            return engine::StaticFields::parseError(text, "a whole number");
-        }
-        Player::Stamina(static_cast<std::int32_t>(value));
-        return {};
+    entry.check = [](const std::string& text) {
+        std::int32_t value = 0;
+        return engine::detail::parseField(text, value);
+    };
+    entry.write = [](const std::string& text) {
+        std::int32_t value = 0;
+        std::string error = engine::detail::parseField(text, value);
+        if (error.empty()) Player::Stamina(value);
+        return error;
     };
     entry.reset = [] {};
     return entry;

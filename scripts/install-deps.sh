@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Hookstone needs. With no option: what building and running the
 # game takes. --test adds the test framework, Xvfb and the desktop-file checkers; --bench the
-# benchmark library; --package the tools that make the .deb. Options combine.
+# benchmark library; --package the tools that make the .deb; --fuzz clang and its fuzzing runtime. Options combine.
 # Idempotent: packages already present are skipped, apt-get update runs at most once.
 set -euo pipefail
 
@@ -13,15 +13,18 @@ packages=(
 test_packages=(libgtest-dev libgmock-dev xvfb xauth desktop-file-utils appstream python3)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev file)
+fuzz_packages=(clang libclang-rt-14-dev)
 
 for option in "$@"; do
   case "$option" in
     --test) packages+=("${test_packages[@]}") ;;
     --bench) packages+=("${bench_packages[@]}") ;;
     --package) packages+=("${package_packages[@]}") ;;
-    *) echo "install-deps: unknown option '$option' (use --test, --bench or --package)" >&2; exit 2 ;;
+    --fuzz) packages+=("${fuzz_packages[@]}") ;;
+    *) echo "install-deps: unknown option '$option' (use --test, --bench, --package or --fuzz)" >&2; exit 2 ;;
   esac
 done
+
 
 missing=()
 for p in "${packages[@]}"; do

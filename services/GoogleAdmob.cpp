@@ -52,11 +52,15 @@ namespace {
 const bool registered = [] {
     engine::StaticFields::Entry loaded;
     loaded.read = [] { return nlohmann::json(GoogleAdmob::isBannerLoaded.load()); };
+    loaded.check = [](const std::string& text) {
+        bool value = false;
+        return engine::detail::parseField(text, value);
+    };
     loaded.write = [](const std::string& text) {
         bool value = false;
-        if (!engine::detail::parseValue(text, value)) return engine::StaticFields::parseError(text, "true or false");
-        GoogleAdmob::isBannerLoaded.store(value);
-        return std::string();
+        std::string error = engine::detail::parseField(text, value);
+        if (error.empty()) GoogleAdmob::isBannerLoaded.store(value);
+        return error;
     };
     loaded.reset = [] { GoogleAdmob::isBannerLoaded.store(false); };
     engine::StaticFields::add("GoogleAdmob.isBannerLoaded", loaded);

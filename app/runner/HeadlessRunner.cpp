@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/StaticFields.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <limits>
 
 using engine::Input;
 
@@ -49,14 +52,24 @@ void HeadlessRunner::step(long frames)
 
 void HeadlessRunner::run(const std::vector<ScriptCommand>& script)
 {
+    check(script, dt_);
+    for (const ScriptCommand& c : script) commands().at(c.name).run(*this, c);
+}
+
+void HeadlessRunner::check(const std::vector<ScriptCommand>& script, double dt)
+{
+    addBuiltins();
     auto& table = commands();
     for (const ScriptCommand& c : script) {
         auto it = table.find(c.name);
         if (it == table.end()) throw ScriptError(c.line, "unknown command '" + c.name + "'");
         expectArgs(c, it->second.minArgs, it->second.maxArgs, it->second.usage);
         if (it->second.check) it->second.check(c);
+        const long long frames = framesOf(c, dt);
+        if (frames > kMaxFrames)
+            throw ScriptError(c.line, c.name + " " + c.args.back() + ": " + std::to_string(frames) + " frames is more than the " +
+                                          std::to_string(kMaxFrames) + " one line may run");
     }
-    for (const ScriptCommand& c : script) table.at(c.name).run(*this, c);
 }
 
 nlohmann::json HeadlessRunner::dump() const
@@ -85,16 +98,35 @@ nlohmann::json HeadlessRunner::dump() const
 
 namespace {
 
+// More buttons than any screen holds.
+constexpr long long maxIndex = 1000000;
+
 glm::vec2 pointArg(const ScriptCommand& c, std::size_t index)
 {
     return {static_cast<float>(numberArg(c, index, "X")), static_cast<float>(numberArg(c, index + 1, "Y"))};
 }
 
-long framesFor(double seconds, double dt) { return static_cast<long>(std::llround(seconds / dt)); }
+// Seconds a script may run, wait or hold; the frame cap takes over well before the end of it.
+constexpr engine::NumberRange secondsRange{0.0, 1e10};
 
-void checkNonNegative(const ScriptCommand& c, double value, const char* what)
+double secondsArg(const ScriptCommand& c, std::size_t index) { return numberArg(c, index, "SECONDS", secondsRange); }
+
+long long framesFor(double seconds, double dt)
 {
-    if (value < 0) throw ScriptError(c.line, std::string(what) + " must not be negative");
+    const double frames = std::round(seconds / dt);
+    return frames < 9e18 ? static_cast<long long>(frames) : std::numeric_limits<long long>::max();
+}
+
+long long framesArg(const ScriptCommand& c) { return wholeArg(c, 0, "N", 0, HeadlessRunner::kMaxFrames); }
+
+// A scene named in a script must be one of the content folders' scenes.
+void checkScene(const ScriptCommand& c)
+{
+    const std::string& name = c.args[0];
+    if (!engine::Resources::isContentName(name))
+        throw ScriptError(c.line, "scene '" + name + "': a scene is named inside the content folders (no '..', no absolute path)");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(engine::Resources::sceneFile(name), ec)) throw ScriptError(c.line, "no scene '" + name + "'");
 }
 
 // Buttons that answer to NAME, top to bottom and left to right on the screen.
@@ -142,7 +174,7 @@ void pressSprite(engine::GameObject& object)
 // in the next frame the script steps, when it is drawn again.
 void runClick(HeadlessRunner& r, const ScriptCommand& c)
 {
-    const long index = c.args.size() > 1 ? wholeArg(c, 1, "INDEX") : 0;
+    const long index = c.args.size() > 1 ? static_cast<long>(wholeArg(c, 1, "INDEX", 0, maxIndex)) : 0;
     std::vector<engine::Button*> buttons = buttonsNamed(r.world(), c.args[0]);
     if (buttons.empty()) {
         std::vector<engine::GameObject*> sprites = spriteButtonsNamed(r.world(), c.args[0]);
@@ -169,6 +201,14 @@ void runSpawn(HeadlessRunner& r, const ScriptCommand& c)
     if (c.args.size() > 3) o->setName(c.args[3]);
 }
 
+// Preference values as the store keeps them: 32-bit whole numbers and floats.
+int intValue(const ScriptCommand& c)
+{
+    return static_cast<int>(wholeArg(c, 3, "VALUE", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+float floatValue(const ScriptCommand& c) { return static_cast<float>(numberArg(c, 3, "VALUE", engine::kFloatRange)); }
+
 void checkPref(const ScriptCommand& c)
 {
     const std::string& verb = c.args[0];
@@ -178,8 +218,8 @@ void checkPref(const ScriptCommand& c)
     }
     if (verb != "set" || c.args.size() != 4) throw ScriptError(c.line, "usage: pref set KEY int|float|string VALUE");
     const std::string& type = c.args[2];
-    if (type == "int") wholeArg(c, 3, "VALUE");
-    else if (type == "float") numberArg(c, 3, "VALUE");
+    if (type == "int") intValue(c);
+    else if (type == "float") floatValue(c);
     else if (type != "string") throw ScriptError(c.line, "pref type must be int, float or string, not '" + type + "'");
 }
 
@@ -188,13 +228,20 @@ void runPref(HeadlessRunner&, const ScriptCommand& c)
     if (c.args[0] == "del") {
         engine::PlayerPrefs::DeleteKey(c.args[1]);
     } else if (c.args[2] == "int") {
-        engine::PlayerPrefs::SetInt(c.args[1], static_cast<int>(wholeArg(c, 3, "VALUE")));
+        engine::PlayerPrefs::SetInt(c.args[1], intValue(c));
     } else if (c.args[2] == "float") {
-        engine::PlayerPrefs::SetFloat(c.args[1], static_cast<float>(numberArg(c, 3, "VALUE")));
+        engine::PlayerPrefs::SetFloat(c.args[1], floatValue(c));
     } else {
         engine::PlayerPrefs::SetString(c.args[1], c.args[3]);
     }
     engine::PlayerPrefs::Save();
+}
+
+double clockSeconds(const ScriptCommand& c)
+{
+    ScriptCommand rest = c;
+    rest.args[0] = c.args[0].substr(1);
+    return secondsArg(rest, 0);
 }
 
 void checkClock(const ScriptCommand& c)
@@ -207,9 +254,7 @@ void checkClock(const ScriptCommand& c)
         return;
     }
     if (c.args.size() != 1 || a.size() < 2 || a[0] != '+') throw ScriptError(c.line, "usage: clock +SECONDS or clock set TIME");
-    ScriptCommand rest = c;
-    rest.args[0] = a.substr(1);
-    checkNonNegative(c, numberArg(rest, 0, "SECONDS"), "SECONDS");
+    clockSeconds(c);
 }
 
 void runClock(HeadlessRunner&, const ScriptCommand& c)
@@ -219,27 +264,33 @@ void runClock(HeadlessRunner&, const ScriptCommand& c)
         engine::Clock::parse(c.args[1], t);
         engine::Clock::set(t);
     } else {
-        engine::Clock::advance(std::strtod(c.args[0].c_str() + 1, nullptr));
+        engine::Clock::advance(clockSeconds(c));
     }
 }
 
 } // namespace
 
+long long HeadlessRunner::framesOf(const ScriptCommand& c, double dt)
+{
+    if (c.name == "frames") return framesArg(c);
+    if (c.name == "run") return framesFor(secondsArg(c, 0), dt);
+    if (c.name == "hold") return framesFor(secondsArg(c, 2), dt);
+    return 0;
+}
+
 void HeadlessRunner::addBuiltins()
 {
     if (commands().count("dump")) return;
-    addCommand("scene", {"scene NAME", 1, 1, nullptr,
+    addCommand("scene", {"scene NAME", 1, 1, checkScene,
                          [](HeadlessRunner& r, const ScriptCommand& c) {
                              r.world().loadScene(c.args[0]);
                              // The loader runs at the end of a frame, as in the game.
                              r.step(1);
                          }});
-    addCommand("run", {"run SECONDS", 1, 1,
-                       [](const ScriptCommand& c) { checkNonNegative(c, numberArg(c, 0, "SECONDS"), "SECONDS"); },
-                       [](HeadlessRunner& r, const ScriptCommand& c) { r.step(framesFor(numberArg(c, 0, "SECONDS"), r.dt())); }});
-    addCommand("frames", {"frames N", 1, 1,
-                          [](const ScriptCommand& c) { checkNonNegative(c, static_cast<double>(wholeArg(c, 0, "N")), "N"); },
-                          [](HeadlessRunner& r, const ScriptCommand& c) { r.step(wholeArg(c, 0, "N")); }});
+    addCommand("run", {"run SECONDS", 1, 1, [](const ScriptCommand& c) { secondsArg(c, 0); },
+                       [](HeadlessRunner& r, const ScriptCommand& c) { r.step(framesFor(secondsArg(c, 0), r.dt())); }});
+    addCommand("frames", {"frames N", 1, 1, [](const ScriptCommand& c) { framesArg(c); },
+                          [](HeadlessRunner& r, const ScriptCommand& c) { r.step(framesArg(c)); }});
     addCommand("tap", {"tap X Y", 2, 2, [](const ScriptCommand& c) { pointArg(c, 0); },
                        [](HeadlessRunner& r, const ScriptCommand& c) {
                            const glm::vec2 p = pointArg(c, 0);
@@ -249,11 +300,11 @@ void HeadlessRunner::addBuiltins()
     addCommand("hold", {"hold X Y SECONDS", 3, 3,
                         [](const ScriptCommand& c) {
                             pointArg(c, 0);
-                            checkNonNegative(c, numberArg(c, 2, "SECONDS"), "SECONDS");
+                            secondsArg(c, 2);
                         },
                         [](HeadlessRunner& r, const ScriptCommand& c) {
                             const glm::vec2 p = pointArg(c, 0);
-                            const long frames = std::max(1L, framesFor(numberArg(c, 2, "SECONDS"), r.dt()));
+                            const long frames = static_cast<long>(std::max(1LL, framesFor(secondsArg(c, 2), r.dt())));
                             r.schedule(1, [p] { Input::press(p); });
                             r.schedule(1 + frames, [] { Input::release(); });
                         }});
@@ -282,15 +333,22 @@ void HeadlessRunner::addBuiltins()
                        [](HeadlessRunner& r, const ScriptCommand& c) { r.world().applicationPause(c.args[0] == "pause"); }});
     addCommand("click", {"click NAME [INDEX]", 1, 2,
                          [](const ScriptCommand& c) {
-                             if (c.args.size() > 1) checkNonNegative(c, static_cast<double>(wholeArg(c, 1, "INDEX")), "INDEX");
+                             if (c.args.size() > 1) wholeArg(c, 1, "INDEX", 0, maxIndex);
                          },
                          runClick});
-    addCommand("spawn", {"spawn RESOURCE X Y [NAME]", 3, 4, [](const ScriptCommand& c) { pointArg(c, 1); }, runSpawn});
+    addCommand("spawn", {"spawn RESOURCE X Y [NAME]", 3, 4,
+                         [](const ScriptCommand& c) {
+                             pointArg(c, 1);
+                             if (!engine::Resources::exists(c.args[0])) throw ScriptError(c.line, "no resource '" + c.args[0] + "'");
+                         },
+                         runSpawn});
     addCommand("pref", {"pref set KEY int|float|string VALUE, or pref del KEY", 2, 4, checkPref, runPref});
     addCommand("set", {"set CLASS.FIELD VALUE", 2, 2,
                        [](const ScriptCommand& c) {
                            if (!engine::StaticFields::has(c.args[0]))
                                throw ScriptError(c.line, "unknown static field '" + c.args[0] + "'");
+                           const std::string error = engine::StaticFields::check(c.args[0], c.args[1]);
+                           if (!error.empty()) throw ScriptError(c.line, error);
                        },
                        [](HeadlessRunner&, const ScriptCommand& c) {
                            std::string error = engine::StaticFields::set(c.args[0], c.args[1]);
@@ -304,5 +362,8 @@ void HeadlessRunner::addBuiltins()
                           },
                           [](HeadlessRunner&, const ScriptCommand& c) { GameSettings::signInRefused = c.args[1] == "refuse"; }});
     addCommand("dump", {"dump", 0, 0, nullptr,
-                        [](HeadlessRunner& r, const ScriptCommand&) { r.out_ << r.dump().dump() << std::endl; }});
+                        [](HeadlessRunner& r, const ScriptCommand&) {
+                            // Text a script typed need not be UTF-8; it is shown, not refused.
+                            r.out_ << r.dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+                        }});
 }

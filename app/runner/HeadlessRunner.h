@@ -20,8 +20,13 @@ class HeadlessRunner {
 public:
     HeadlessRunner(engine::World& world, double dt, std::ostream& out);
 
+    // The most frames one line may run (`run`, `frames`, `hold`): about 46 hours of play.
+    static constexpr long long kMaxFrames = 10'000'000;
+
     // Checks every line, then runs them in order. Throws ScriptError on the first problem.
     void run(const std::vector<ScriptCommand>& script);
+    // Checks every line of a script, as run does before the first line runs, at time step dt.
+    static void check(const std::vector<ScriptCommand>& script, double dt);
     void step(long frames);
     nlohmann::json dump() const;
 
@@ -45,6 +50,8 @@ public:
 private:
     static std::map<std::string, Command>& commands();
     static void addBuiltins();
+    // The frames a line advances the game by.
+    static long long framesOf(const ScriptCommand& c, double dt);
 
     engine::World& world_;
     double dt_;

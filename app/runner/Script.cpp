@@ -1,6 +1,5 @@
 #include "app/runner/Script.h"
 
-#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -37,6 +36,7 @@ std::vector<ScriptCommand> splitScript(const std::string& text)
     int line = 0;
     while (std::getline(in, raw)) {
         ++line;
+        if (raw.find('\0') != std::string::npos) throw ScriptError(line, "holds a NUL byte");
         std::vector<std::string> tokens = tokenize(raw, line);
         if (tokens.empty()) continue;
         ScriptCommand c;
@@ -53,20 +53,18 @@ void expectArgs(const ScriptCommand& c, std::size_t min, std::size_t max, const 
     if (c.args.size() < min || c.args.size() > max) throw ScriptError(c.line, std::string("usage: ") + usage);
 }
 
-double numberArg(const ScriptCommand& c, std::size_t index, const char* what)
+double numberArg(const ScriptCommand& c, std::size_t index, const char* what, engine::NumberRange range)
 {
-    const std::string& text = c.args.at(index);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') throw ScriptError(c.line, std::string(what) + " must be a number, not '" + text + "'");
+    double value = 0.0;
+    const std::string error = engine::CheckedNumber::fromText(c.args.at(index), range, value);
+    if (!error.empty()) throw ScriptError(c.line, std::string(what) + ": " + error);
     return value;
 }
 
-long wholeArg(const ScriptCommand& c, std::size_t index, const char* what)
+long long wholeArg(const ScriptCommand& c, std::size_t index, const char* what, long long min, long long max)
 {
-    const std::string& text = c.args.at(index);
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0') throw ScriptError(c.line, std::string(what) + " must be a whole number, not '" + text + "'");
+    long long value = 0;
+    const std::string error = engine::CheckedNumber::wholeFromText(c.args.at(index), min, max, value);
+    if (!error.empty()) throw ScriptError(c.line, std::string(what) + ": " + error);
     return value;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/CheckedNumber.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,9 +28,11 @@ private:
 
 // Splits a script into commands: one per line, blank lines and `#` comments skipped,
 // arguments separated by blanks, "double quotes" around an argument that holds blanks.
+// A line holding a NUL byte is an error (it would cut the line short unseen).
 std::vector<ScriptCommand> splitScript(const std::string& text);
 
-// Argument checks shared by the command table.
-double numberArg(const ScriptCommand& c, std::size_t index, const char* what);
-long wholeArg(const ScriptCommand& c, std::size_t index, const char* what);
+// Argument checks shared by the command table. A number must be finite and within `range`
+// (world coordinates by default); a whole number must fit between min and max.
+double numberArg(const ScriptCommand& c, std::size_t index, const char* what, engine::NumberRange range = engine::kWorldRange);
+long long wholeArg(const ScriptCommand& c, std::size_t index, const char* what, long long min, long long max);
 void expectArgs(const ScriptCommand& c, std::size_t min, std::size_t max, const char* usage);

@@ -14,7 +14,7 @@ const Fields::Entry* Fields::find(const std::string& name) const
 
 std::string expected(const char* what, const nlohmann::json& got)
 {
-    return std::string("expected ") + what + ", found " + got.dump();
+    return std::string("expected ") + what + ", found " + CheckedNumber::show(got);
 }
 
 std::string FieldCodec<bool>::load(const nlohmann::json& j, bool& v, const LoadContext&)
@@ -37,7 +37,12 @@ std::string loadFloats(const nlohmann::json& j, float* out, std::size_t min, std
     if (!j.is_array() || j.size() < min || j.size() > max) return expected(what, j);
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return expected(what, j);
-        out[i] = j[i].get<float>();
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        double v = 0.0;
+        std::string error = CheckedNumber::fromJson(j[i], kFloatRange, v);
+        if (!error.empty()) return "item " + std::to_string(i) + ": " + error;
+        out[i] = static_cast<float>(v);
     }
     return {};
 }
@@ -45,7 +50,10 @@ std::string loadFloats(const nlohmann::json& j, float* out, std::size_t min, std
 
 std::string FieldCodec<glm::vec2>::load(const nlohmann::json& j, glm::vec2& v, const LoadContext&)
 {
-    return loadFloats(j, &v.x, 2, 2, "[x, y]");
+    glm::vec2 r(0.0f);
+    std::string error = loadFloats(j, &r.x, 2, 2, "[x, y]");
+    if (error.empty()) v = r;
+    return error;
 }
 
 std::string FieldCodec<glm::vec3>::load(const nlohmann::json& j, glm::vec3& v, const LoadContext&)

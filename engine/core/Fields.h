@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/CheckedNumber.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <typeinfo>
 #include <string>
 #include <vector>
@@ -54,17 +56,29 @@ private:
 
 std::string expected(const char* what, const nlohmann::json& got);
 
+// Numbers must fit their field: finite, within the type's range.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static std::string load(const nlohmann::json& j, T& v, const LoadContext&)
     {
         if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) return expected("a whole number", j);
+            constexpr auto max = std::numeric_limits<T>::max();
+            long long read = 0;
+            std::string error = CheckedNumber::wholeFromJson(
+                j, static_cast<long long>(std::numeric_limits<T>::min()),
+                static_cast<unsigned long long>(max) > static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+                    ? std::numeric_limits<long long>::max()
+                    : static_cast<long long>(max),
+                read);
+            if (error.empty()) v = static_cast<T>(read);
+            return error;
         } else {
-            if (!j.is_number()) return expected("a number", j);
+            double read = 0.0;
+            std::string error = CheckedNumber::fromJson(
+                j, {static_cast<double>(std::numeric_limits<T>::lowest()), static_cast<double>(std::numeric_limits<T>::max())}, read);
+            if (error.empty()) v = static_cast<T>(read);
+            return error;
         }
-        v = j.get<T>();
-        return {};
     }
     static nlohmann::json dump(const T& v) { return v; }
 };
@@ -73,9 +87,11 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string load(const nlohmann::json& j, T& v, const LoadContext&)
     {
-        if (!j.is_number_integer()) return expected("a whole number", j);
-        v = static_cast<T>(j.get<long long>());
-        return {};
+        using U = std::underlying_type_t<T>;
+        long long read = 0;
+        std::string error = CheckedNumber::wholeFromJson(j, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), read);
+        if (error.empty()) v = static_cast<T>(read);
+        return error;
     }
     static nlohmann::json dump(const T& v) { return static_cast<long long>(v); }
 };

@@ -1,5 +1,6 @@
 #include "engine/core/ObjectLoader.h"
 
+#include "engine/core/CheckedNumber.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -14,13 +15,17 @@ namespace engine {
 struct ObjectLoader::PendingFields {
     Component* component;
     const nlohmann::json* node;
-    std::string path;
+    Place at; // the object the component belongs to
     std::vector<GameObject*> unitRoots; // for a nested prefab, its own root
     bool prefab = false;
     std::string file;
 };
 
 namespace {
+// Children and nested prefabs together; far deeper than any real object, and it keeps the
+// recursion short whatever a file holds.
+constexpr int maxNesting = 32;
+
 const std::set<std::string> objectKeys{"name", "tag", "active", "position", "rotation", "scale",
                                        "prefab", "components", "children"};
 
@@ -59,14 +64,17 @@ GameObject* findByPath(const std::vector<GameObject*>& roots, const std::string&
     return at;
 }
 
-void ObjectLoader::report(const std::string& path, const std::string& problem)
+void ObjectLoader::report(const Place& at, const std::string& field, const std::string& problem)
 {
-    report(file_, path, problem);
+    report(file_, at, field, problem);
 }
 
-void ObjectLoader::report(const std::string& file, const std::string& path, const std::string& problem)
+void ObjectLoader::report(const std::string& file, const Place& at, const std::string& field, const std::string& problem)
 {
-    std::string message = file + ": " + (path.empty() ? "/" : path) + ": " + problem;
+    std::string message = file + ": object " + (at.path.empty() ? "/" : at.path);
+    if (!at.name.empty()) message += " '" + at.name + "'";
+    if (!field.empty()) message += ": field " + field;
+    message += ": " + problem + "; skipped";
     errors_.push_back(message);
     Log::line(message);
 }
@@ -84,7 +92,9 @@ std::vector<GameObject*> ObjectLoader::buildScene(const nlohmann::json& scene)
 {
     std::vector<GameObject*> roots;
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
-        report("", "a scene needs an \"objects\" array");
+        const std::string message = file_ + ": a scene needs an \"objects\" array; not loaded";
+        errors_.push_back(message);
+        Log::line(message);
         return roots;
     }
     std::vector<PendingFields> pending;
@@ -100,29 +110,30 @@ std::vector<GameObject*> ObjectLoader::buildScene(const nlohmann::json& scene)
 GameObject* ObjectLoader::create(const nlohmann::json& node, const std::string& path, Transform* parent,
                                  std::vector<PendingFields>& pending, int depth)
 {
+    Place at{path, node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : ""};
     if (!node.is_object()) {
-        report(path, "an object must be a JSON object");
+        report(at, "", "an object must be a JSON object, found " + CheckedNumber::show(node));
         return nullptr;
     }
-    if (depth > 32) {
-        report(path, "prefabs nest too deeply (a prefab that contains itself?)");
+    if (depth > maxNesting) {
+        report(at, "", "objects nest deeper than " + std::to_string(maxNesting) + " levels (a prefab that contains itself?)");
         return nullptr;
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
-        if (!objectKeys.count(it.key())) report(path + "/" + it.key(), "unknown object key");
+        if (!objectKeys.count(it.key())) report(at, it.key(), "unknown object key");
     }
 
     GameObject* object = nullptr;
     if (node.contains("prefab")) {
         if (!node["prefab"].is_string()) {
-            report(path + "/prefab", expected("a resource path", node["prefab"]));
+            report(at, "prefab", expected("a resource path", node["prefab"]));
             return nullptr;
         }
         const std::string resource = node["prefab"].get<std::string>();
         std::string file = Resources::find(resource, ".prefab.json");
         auto prefab = file.empty() ? nullptr : Resources::json(file);
         if (prefab == nullptr) {
-            report(path + "/prefab", "no prefab '" + resource + "'");
+            report(at, "prefab", "no prefab '" + resource + "'");
             return nullptr;
         }
         ObjectLoader nested(world_, file);
@@ -147,30 +158,46 @@ GameObject* ObjectLoader::create(const nlohmann::json& node, const std::string& 
     // Kept so that a copy of this object can be made the way it was made.
     object->source_ = std::make_shared<const nlohmann::json>(node);
     object->sourceFile_ = file_;
-    applyOverrides(*object, node, path);
-    addComponents(*object, node, path, pending);
+    applyOverrides(*object, node, at);
+    at.name = object->name();
+    addComponents(*object, node, at, pending);
 
     if (node.contains("children")) {
         const nlohmann::json& children = node["children"];
         if (!children.is_array()) {
-            report(path + "/children", expected("an array", children));
+            report(at, "children", expected("an array", children));
         } else {
             for (std::size_t i = 0; i < children.size(); ++i) {
-                create(children[i], path + "/children/" + std::to_string(i), &object->transform(), pending, depth);
+                create(children[i], path + "/children/" + std::to_string(i), &object->transform(), pending, depth + 1);
             }
         }
     }
     return object;
 }
 
-void ObjectLoader::applyOverrides(GameObject& object, const nlohmann::json& node, const std::string& path)
+void ObjectLoader::applyOverrides(GameObject& object, const nlohmann::json& node, const Place& at)
 {
     LoadContext none{file_, {}};
     auto read = [&](const char* key, auto& value) {
         if (!node.contains(key)) return false;
         std::string error = FieldCodec<std::decay_t<decltype(value)>>::load(node[key], value, none);
-        if (!error.empty()) report(path + "/" + key, error);
+        if (!error.empty()) report(at, key, error);
         return error.empty();
+    };
+    // Position, rotation and scale stay within the world's limit, where the physics can take them.
+    auto readPlacement = [&](const char* key, glm::vec3& value) {
+        glm::vec3 v = value;
+        if (!read(key, v)) return false;
+        for (std::size_t i = 0; i < node[key].size(); ++i) {
+            double checked = 0.0;
+            std::string error = CheckedNumber::fromJson(node[key][i], kWorldRange, checked);
+            if (!error.empty()) {
+                report(at, key, "item " + std::to_string(i) + ": " + error);
+                return false;
+            }
+        }
+        value = v;
+        return true;
     };
     std::string name = object.name();
     if (read("name", name)) object.setName(name);
@@ -182,36 +209,36 @@ void ObjectLoader::applyOverrides(GameObject& object, const nlohmann::json& node
         world_.activityChanged();
     }
     glm::vec3 v = object.transform().localPosition();
-    if (read("position", v)) object.transform().setLocalPosition(v);
+    if (readPlacement("position", v)) object.transform().setLocalPosition(v);
     v = glm::vec3(0.0f);
-    if (read("rotation", v)) object.transform().setLocalEulerAngles(v);
+    if (readPlacement("rotation", v)) object.transform().setLocalEulerAngles(v);
     v = object.transform().localScale();
-    if (read("scale", v)) {
+    if (readPlacement("scale", v)) {
         if (node["scale"].size() == 2) v.z = 1.0f;
         object.transform().setLocalScale(v);
     }
 }
 
-void ObjectLoader::addComponents(GameObject& object, const nlohmann::json& node, const std::string& path,
+void ObjectLoader::addComponents(GameObject& object, const nlohmann::json& node, const Place& at,
                                  std::vector<PendingFields>& pending)
 {
     if (!node.contains("components")) return;
     const nlohmann::json& list = node["components"];
     if (!list.is_array()) {
-        report(path + "/components", expected("an array", list));
+        report(at, "components", expected("an array", list));
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string at = path + "/components/" + std::to_string(i);
+        const std::string field = "components/" + std::to_string(i);
         const nlohmann::json& c = list[i];
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-            report(at, "a component needs a \"type\" string");
+            report(at, field, "a component needs a \"type\" string");
             continue;
         }
         const std::string type = c["type"].get<std::string>();
         std::unique_ptr<Component> component = ComponentRegistry::create(type);
         if (!component) {
-            report(at + "/type", "unknown component '" + type + "'");
+            report(at, field, "unknown component '" + type + "'");
             continue;
         }
         Component* added = object.addComponent(std::move(component));
@@ -233,18 +260,19 @@ void ObjectLoader::loadFields(const std::vector<PendingFields>& pending, const s
         const std::string type = ComponentRegistry::nameOf(*p.component);
         for (auto it = p.node->begin(); it != p.node->end(); ++it) {
             if (it.key() == "type") continue;
+            const std::string field = type + "." + it.key();
             if (it.key() == "enabled") {
                 if (it.value().is_boolean()) p.component->enabled_ = it.value().get<bool>();
-                else report(p.file, p.path + "/enabled", expected("true or false", it.value()));
+                else report(p.file, p.at, field, expected("true or false", it.value()));
                 continue;
             }
             const Fields::Entry* entry = fields.find(it.key());
             if (entry == nullptr) {
-                report(p.file, p.path + "/" + it.key(), "unknown field of " + type);
+                report(p.file, p.at, field, "unknown field of " + type);
                 continue;
             }
             std::string error = entry->load(it.value(), context);
-            if (!error.empty()) report(p.file, p.path + "/" + it.key(), error);
+            if (!error.empty()) report(p.file, p.at, field, error);
         }
     }
 }

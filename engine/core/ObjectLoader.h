@@ -16,8 +16,10 @@ class World;
 //   {"name": "hook", "tag": "Untagged", "active": true, "position": [x, y, z], "rotation": [ex, ey, ez],
 //    "scale": [x, y, z], "prefab": "prefabs/man", "components": [{"type": "Hook", "field": value}],
 //    "children": [ ... ]}
-// A problem (unknown component or field, a value of the wrong type) is reported with the file and
-// the JSON path and skipped; the rest of the file still loads. Creation handlers are not run here.
+// A problem (unknown component or field, a value of the wrong type, a number out of range) is
+// reported with the file, the object's JSON path and name and the field, as
+//   "hook.prefab.json: object /children/0 'rope': field LineRenderer.width: 1e+39 is beyond float range; skipped"
+// and skipped; the rest of the file still loads. Creation handlers are not run here.
 class ObjectLoader {
 public:
     explicit ObjectLoader(World& world, std::string file) : world_(world), file_(std::move(file)) {}
@@ -33,15 +35,19 @@ public:
 
 private:
     struct PendingFields;
+    // An object of the file: its JSON path there ("/objects/2/children/0") and its name.
+    struct Place {
+        std::string path;
+        std::string name;
+    };
 
     GameObject* create(const nlohmann::json& node, const std::string& path, Transform* parent,
                        std::vector<PendingFields>& pending, int depth);
-    void applyOverrides(GameObject& object, const nlohmann::json& node, const std::string& path);
-    void addComponents(GameObject& object, const nlohmann::json& node, const std::string& path,
-                       std::vector<PendingFields>& pending);
+    void applyOverrides(GameObject& object, const nlohmann::json& node, const Place& at);
+    void addComponents(GameObject& object, const nlohmann::json& node, const Place& at, std::vector<PendingFields>& pending);
     void loadFields(const std::vector<PendingFields>& pending, const std::vector<GameObject*>& roots, bool prefab);
-    void report(const std::string& path, const std::string& problem);
-    void report(const std::string& file, const std::string& path, const std::string& problem);
+    void report(const Place& at, const std::string& field, const std::string& problem);
+    void report(const std::string& file, const Place& at, const std::string& field, const std::string& problem);
 
     World& world_;
     std::string file_;

@@ -1,9 +1,9 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace engine {
@@ -46,8 +46,7 @@ std::string Resources::find(const std::string& path, const std::string& extensio
 
 std::string Resources::findAny(const std::string& path, const std::vector<std::string>& extensions)
 {
-    // Resource names never climb out of the content folders.
-    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return {};
+    if (!isContentName(path)) return {};
     for (const std::string& root : state().roots) {
         for (const std::string& extension : extensions) {
             std::string file = root + "/" + path + extension;
@@ -58,8 +57,15 @@ std::string Resources::findAny(const std::string& path, const std::vector<std::s
     return {};
 }
 
+bool Resources::isContentName(const std::string& name)
+{
+    return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
 std::string Resources::sceneFile(const std::string& sceneName)
 {
+    if (!isContentName(sceneName)) return {};
     const std::string name = "/" + sceneName + ".scene.json";
     for (const std::string& folder : state().contentScenes) {
         std::error_code ec;
@@ -104,19 +110,14 @@ std::shared_ptr<const nlohmann::json> Resources::json(const std::string& file)
 {
     auto& cache = state().cache;
     if (auto it = cache.find(file); it != cache.end()) return it->second;
-    std::ifstream in(file);
-    if (!in) {
-        Log::line(file + ": cannot be read");
+    auto parsed = std::make_shared<nlohmann::json>();
+    std::string problem;
+    if (!JsonFile::read(file, JsonFile::kResourceBytes, *parsed, problem)) {
+        Log::line(file + ": " + problem);
         return nullptr;
     }
-    try {
-        auto parsed = std::make_shared<const nlohmann::json>(nlohmann::json::parse(in));
-        cache[file] = parsed;
-        return parsed;
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::line(file + ": not valid JSON: " + e.what());
-        return nullptr;
-    }
+    cache[file] = parsed;
+    return parsed;
 }
 
 void Resources::clearCache() { state().cache.clear(); }

@@ -33,7 +33,9 @@ public:
     // The same for a resource kept in one of several formats: the first folder that holds it
     // in any of them wins, so an earlier folder overrides a later one whatever the format.
     static std::string findAny(const std::string& path, const std::vector<std::string>& extensions);
-    // The file of a scene: "<scenes folder>/<name>.scene.json".
+    // Resource and scene names never climb out of the content folders: no "..", no absolute path.
+    static bool isContentName(const std::string& name);
+    // The file of a scene: "<scenes folder>/<name>.scene.json"; "" for a name that isn't a content name.
     static std::string sceneFile(const std::string& sceneName);
     static void setScenesFolder(std::string folder);
     // An extra content folder (with resources/ and scenes/ inside), searched before all the others.
@@ -44,7 +46,8 @@ public:
     static GameObject* build(World& world, const std::string& path, Transform* parent);
     static bool exists(const std::string& path);
 
-    // A parsed JSON file, cached; null (and a log line naming the file) when missing or malformed.
+    // A parsed JSON file, cached; null (and a log line naming the file) when missing, malformed,
+    // larger than 8 MiB or nested too deeply.
     static std::shared_ptr<const nlohmann::json> json(const std::string& file);
     static void clearCache();
 };

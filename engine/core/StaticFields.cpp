@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-#include <cstdlib>
 
 namespace engine {
 
@@ -20,7 +19,11 @@ Registry& registry()
 }
 } // namespace
 
-void StaticFields::add(const std::string& name, Entry entry) { registry().fields[name] = std::move(entry); }
+void StaticFields::add(const std::string& name, Entry entry)
+{
+    if (!entry.check) entry.check = entry.write;
+    registry().fields[name] = std::move(entry);
+}
 
 void StaticFields::addInstance(const std::string& className, std::function<Component*()> instance)
 {
@@ -59,6 +62,14 @@ std::string StaticFields::set(const std::string& name, const std::string& text)
     return error.empty() ? error : name + " " + error;
 }
 
+std::string StaticFields::check(const std::string& name, const std::string& text)
+{
+    auto it = registry().fields.find(name);
+    if (it == registry().fields.end()) return "unknown static field " + name;
+    std::string error = it->second.check(text);
+    return error.empty() ? error : name + " " + error;
+}
+
 bool StaticFields::has(const std::string& name) { return registry().fields.count(name) > 0; }
 
 void StaticFields::resetAll()
@@ -93,22 +104,6 @@ bool parseValue(const std::string& text, bool& out)
         return true;
     }
     return false;
-}
-
-bool parseValue(const std::string& text, long long& out)
-{
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtoll(text.c_str(), &end, 10);
-    return *end == '\0';
-}
-
-bool parseValue(const std::string& text, double& out)
-{
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return *end == '\0';
 }
 
 nlohmann::json refName(const Component* component)

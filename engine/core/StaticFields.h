@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/CheckedNumber.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -22,6 +25,9 @@ public:
         std::function<nlohmann::json()> read;
         // Parses text into the field; returns an error message, empty on success.
         std::function<std::string(const std::string&)> write;
+        // What write would say, without writing. An entry that can't be set at all may leave it
+        // empty: its write, which only refuses, stands in.
+        std::function<std::string(const std::string&)> check;
         std::function<void()> reset;
     };
 
@@ -35,6 +41,8 @@ public:
 
     static nlohmann::json dump();
     static std::string set(const std::string& name, const std::string& text);
+    // The error `set` would give, without setting anything.
+    static std::string check(const std::string& name, const std::string& text);
     static bool has(const std::string& name);
     static void resetAll();
 
@@ -54,10 +62,42 @@ struct StaticFieldRegistration {
 
 namespace detail {
 bool parseValue(const std::string& text, bool& out);
-bool parseValue(const std::string& text, long long& out);
-bool parseValue(const std::string& text, double& out);
 nlohmann::json refName(const Component* component);
 nlohmann::json refName(const GameObject* object);
+} // namespace detail
+
+namespace detail {
+// Text as a field of type V holds it: whole numbers that fit, finite numbers, true or false.
+template <class V>
+std::string parseField(const std::string& text, V& out)
+{
+    if constexpr (std::is_same_v<V, bool>) {
+        if (!parseValue(text, out)) return StaticFields::parseError(text, "true or false");
+    } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
+        using I = typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
+        constexpr auto max = std::numeric_limits<I>::max();
+        long long v = 0;
+        std::string error = CheckedNumber::wholeFromText(
+            text, static_cast<long long>(std::numeric_limits<I>::min()),
+            static_cast<unsigned long long>(max) > static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+                ? std::numeric_limits<long long>::max()
+                : static_cast<long long>(max),
+            v);
+        if (!error.empty()) return "needs a whole number: " + error;
+        out = static_cast<V>(v);
+    } else if constexpr (std::is_floating_point_v<V>) {
+        double v = 0.0;
+        std::string error = CheckedNumber::fromText(
+            text, {static_cast<double>(std::numeric_limits<V>::lowest()), static_cast<double>(std::numeric_limits<V>::max())}, v);
+        if (!error.empty()) return "needs a number: " + error;
+        out = static_cast<V>(v);
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        out = text;
+    } else {
+        return "cannot be set from text";
+    }
+    return {};
+}
 } // namespace detail
 
 template <class T>
@@ -67,7 +107,8 @@ StaticFields::Entry StaticFields::field(T* address)
     Entry e;
     if constexpr (std::is_pointer_v<V>) {
         e.read = [address] { return detail::refName(*address); };
-        e.write = [](const std::string&) { return std::string("is an object reference and cannot be set"); };
+        e.check = [](const std::string&) { return std::string("is an object reference and cannot be set"); };
+        e.write = e.check;
         e.reset = [address] {
             if constexpr (!std::is_const_v<T>) {
                 *address = nullptr;
@@ -83,30 +124,21 @@ StaticFields::Entry StaticFields::field(T* address)
             }
         };
         if constexpr (std::is_const_v<T>) {
-            e.write = [](const std::string&) { return std::string("is a constant"); };
+            e.check = [](const std::string&) { return std::string("is a constant"); };
+            e.write = e.check;
             e.reset = [] {};
         } else {
             V initial = *address;
             e.reset = [address, initial] { *address = initial; };
-            e.write = [address](const std::string& text) -> std::string {
-                if constexpr (std::is_same_v<V, bool>) {
-                    bool v;
-                    if (!detail::parseValue(text, v)) return parseError(text, "true or false");
-                    *address = v;
-                } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
-                    long long v;
-                    if (!detail::parseValue(text, v)) return parseError(text, "a whole number");
-                    *address = static_cast<V>(v);
-                } else if constexpr (std::is_floating_point_v<V>) {
-                    double v;
-                    if (!detail::parseValue(text, v)) return parseError(text, "a number");
-                    *address = static_cast<V>(v);
-                } else if constexpr (std::is_same_v<V, std::string>) {
-                    *address = text;
-                } else {
-                    return std::string("cannot be set from text");
-                }
-                return {};
+            e.check = [](const std::string& text) {
+                V v{};
+                return detail::parseField(text, v);
+            };
+            e.write = [address](const std::string& text) {
+                V v{};
+                std::string error = detail::parseField(text, v);
+                if (error.empty()) *address = std::move(v);
+                return error;
             };
         }
         return e;

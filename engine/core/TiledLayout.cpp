@@ -1,5 +1,7 @@
 #include "engine/core/TiledLayout.h"
 
+#include "engine/core/CheckedNumber.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectLoader.h"
 #include "engine/core/Resources.h"
@@ -10,8 +12,14 @@
 namespace engine {
 
 namespace {
-constexpr float pixelsPerUnit = 100.0f;
+constexpr double pixelsPerUnit = 100.0;
 const char* const catalogueName = "objects";
+// Far more than a level holds; a file with more is broken, and placing them all would stall the game.
+constexpr std::size_t maxObjects = 2000;
+// Map and object sizes in pixels: whatever lies within them stays well inside the world's limit.
+constexpr double maxPixels = kWorldLimit * pixelsPerUnit / 10.0;
+constexpr NumberRange pixelRange{-maxPixels, maxPixels};
+constexpr NumberRange sizeRange{0.0, maxPixels};
 
 std::string stringProperty(const nlohmann::json& object, const std::string& name)
 {
@@ -66,14 +74,34 @@ std::string objectClass(const nlohmann::json& o)
     return {};
 }
 
-// Why this object can't be placed, or "" when it can.
-std::string problemWith(const nlohmann::json& o, const nlohmann::json* known)
+// A Tiled object's placement in map pixels, as read from the file.
+struct Placement {
+    double x = 0, y = 0, width = 0, height = 0, rotation = 0;
+};
+
+// Reads the placement, or says which field is wrong ("field x: 1e+39 is out of range ...").
+std::string readPlacement(const nlohmann::json& o, Placement& p)
 {
-    for (const char* key : {"x", "y", "width", "height", "rotation"}) {
-        if (o.contains(key) && !o[key].is_number()) return std::string("its ") + key + " is not a number";
+    const std::pair<const char*, std::pair<double*, NumberRange>> fields[] = {
+        {"x", {&p.x, pixelRange}},         {"y", {&p.y, pixelRange}},
+        {"width", {&p.width, sizeRange}},  {"height", {&p.height, sizeRange}},
+        {"rotation", {&p.rotation, kWorldRange}},
+    };
+    for (const auto& [key, target] : fields) {
+        if (!o.contains(key)) continue;
+        std::string error = CheckedNumber::fromJson(o[key], target.second, *target.first);
+        if (!error.empty()) return std::string("field ") + key + ": " + error;
     }
+    return {};
+}
+
+// Why this object can't be placed, or "" when it can.
+std::string problemWith(const nlohmann::json& o, const nlohmann::json* known, Placement& placement)
+{
+    std::string error = readPlacement(o, placement);
+    if (!error.empty()) return error;
     for (const char* key : {"class", "type"}) {
-        if (o.contains(key) && !o[key].is_string()) return std::string("its ") + key + " is not a text";
+        if (o.contains(key) && !o[key].is_string()) return std::string("field ") + key + ": " + expected("a text", o[key]);
     }
     const std::string name = o["name"].get<std::string>();
     if (known != nullptr) {
@@ -91,27 +119,41 @@ std::string problemWith(const nlohmann::json& o, const nlohmann::json* known)
 }
 
 // The prefab reference and placement of one Tiled object, as an object description.
-nlohmann::json describe(const nlohmann::json& o, float mapWidth, float mapHeight)
+nlohmann::json describe(const nlohmann::json& o, const Placement& p, double mapWidth, double mapHeight)
 {
     const std::string name = o.value("name", "");
     std::string prefab = stringProperty(o, "prefab");
     if (prefab.empty()) prefab = "prefabs/" + name;
-    const float w = o.value("width", 0.0f);
-    const float h = o.value("height", 0.0f);
-    const float x = o.value("x", 0.0f) + w * 0.5f;
-    const float y = o.value("y", 0.0f) + h * 0.5f;
+    const double x = p.x + p.width * 0.5;
+    const double y = p.y + p.height * 0.5;
     nlohmann::json node = {{"prefab", prefab},
                            {"name", name},
-                           {"position", {(x - mapWidth * 0.5f) / pixelsPerUnit, (mapHeight * 0.5f - y) / pixelsPerUnit, 0.0f}},
-                           {"rotation", {0.0f, 0.0f, -o.value("rotation", 0.0f)}}};
+                           {"position", {(x - mapWidth * 0.5) / pixelsPerUnit, (mapHeight * 0.5 - y) / pixelsPerUnit, 0.0}},
+                           {"rotation", {0.0, 0.0, -p.rotation}}};
     const std::string tag = objectClass(o);
     if (!tag.empty()) node["tag"] = tag;
     return node;
 }
 
+// One side of the map in pixels (tiles times the tile's size), or a problem with either number.
+std::string mapSide(const nlohmann::json& map, const char* tiles, const char* tileSize, const char* side, double& pixels)
+{
+    double count = 0.0;
+    double size = 1.0;
+    for (const auto& [key, value] : {std::pair{tiles, &count}, std::pair{tileSize, &size}}) {
+        if (!map.contains(key)) continue;
+        std::string error = CheckedNumber::fromJson(map[key], sizeRange, *value);
+        if (!error.empty()) return std::string("field ") + key + ": " + error;
+    }
+    pixels = count * size;
+    if (pixels > maxPixels)
+        return "the map is " + CheckedNumber::show(pixels) + " pixels " + side + ", more than " + CheckedNumber::show(maxPixels);
+    return {};
+}
+
 std::string objectId(const nlohmann::json& o)
 {
-    return o.contains("id") && o["id"].is_number_integer() ? std::to_string(o["id"].get<long long>()) : "?";
+    return o.contains("id") && o["id"].is_number_integer() ? o["id"].dump() : "?";
 }
 } // namespace
 
@@ -123,14 +165,18 @@ GameObject* TiledLayout::build(World& world, const std::string& file, Transform*
         Log::line(file + ": not a Tiled map (no \"layers\" array)");
         return nullptr;
     }
-    auto number = [&](const char* key, float fallback) {
-        return map->contains(key) && (*map)[key].is_number() ? (*map)[key].get<float>() : fallback;
-    };
-    const float mapWidth = number("width", 0.0f) * number("tilewidth", 1.0f);
-    const float mapHeight = number("height", 0.0f) * number("tileheight", 1.0f);
+    double mapWidth = 0.0;
+    double mapHeight = 0.0;
+    for (const std::string& problem : {mapSide(*map, "width", "tilewidth", "wide", mapWidth),
+                                      mapSide(*map, "height", "tileheight", "high", mapHeight)}) {
+        if (problem.empty()) continue;
+        Log::line(file + ": " + problem + "; the layout is not loaded");
+        return nullptr;
+    }
     const nlohmann::json* known = catalogue(file);
 
     nlohmann::json root = {{"name", std::filesystem::path(file).stem().string()}, {"children", nlohmann::json::array()}};
+    std::size_t seen = 0;
     const auto& layers = (*map)["layers"];
     for (std::size_t l = 0; l < layers.size(); ++l) {
         const auto& layer = layers[l];
@@ -138,19 +184,25 @@ GameObject* TiledLayout::build(World& world, const std::string& file, Transform*
             !layer["objects"].is_array())
             continue;
         for (const auto& o : layer["objects"]) {
+            if (++seen > maxObjects) {
+                Log::line(file + ": more than " + std::to_string(maxObjects) + " objects; the rest are skipped");
+                break;
+            }
             if (!o.is_object() || !o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty()) {
                 Log::line(file + ": layer " + std::to_string(l) + ": an object without a name is skipped (id " +
                           (o.is_object() ? objectId(o) : "?") + ")");
                 continue;
             }
-            const std::string problem = problemWith(o, known);
+            Placement placement;
+            const std::string problem = problemWith(o, known, placement);
             if (!problem.empty()) {
                 Log::line(file + ": object " + objectId(o) + " '" + o["name"].get<std::string>() + "': " + problem +
                           "; skipped");
                 continue;
             }
-            root["children"].push_back(describe(o, mapWidth, mapHeight));
+            root["children"].push_back(describe(o, placement, mapWidth, mapHeight));
         }
+        if (seen > maxObjects) break;
     }
     ObjectLoader loader(world, file);
     return loader.buildObject(std::make_shared<const nlohmann::json>(root), parent);

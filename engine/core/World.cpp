@@ -299,7 +299,7 @@ void World::loadSceneNow(const std::string& sceneName)
     const std::string name = sceneName; // may be pendingScene_ itself
     pendingScene_.clear();
     const std::string file = Resources::sceneFile(name);
-    auto scene = Resources::json(file);
+    auto scene = file.empty() ? nullptr : Resources::json(file);
     if (scene == nullptr) {
         // The player stays where they are rather than losing the scene they are in.
         Log::line("scene '" + name + "' could not be loaded");

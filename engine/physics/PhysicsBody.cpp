@@ -1,6 +1,9 @@
 #include "engine/physics/PhysicsBody.h"
 
+#include "engine/core/CheckedNumber.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ScriptMovedPairs.h"
@@ -23,6 +26,41 @@ bool sameFrame(const glm::mat2& a, const glm::mat2& b)
     constexpr float tolerance = 1e-4f;
     return std::fabs(a[0][0] - b[0][0]) < tolerance && std::fabs(a[0][1] - b[0][1]) < tolerance &&
            std::fabs(a[1][0] - b[1][0]) < tolerance && std::fabs(a[1][1] - b[1][1]) < tolerance;
+}
+
+bool usable(const Placement& p)
+{
+    const glm::mat2& f = p.frame;
+    return ShapeList::inBounds(p.position) && std::isfinite(p.angle) &&
+           ShapeList::inBounds(b2Vec2(f[0][0], f[0][1])) && ShapeList::inBounds(b2Vec2(f[1][0], f[1][1]));
+}
+
+// Box2D keeps a dynamic body's rotational inertia about its origin and takes the centre's part away
+// in float: shapes far from the origin for their size leave nothing after that, and it asserts.
+// True when the shapes so far with `shape` added keep a clear margin.
+bool spreadIsSafe(const b2Body& body, const b2Shape& shape)
+{
+    double mass = 0.0, cx = 0.0, cy = 0.0, inertia = 0.0;
+    auto add = [&](const b2Shape& s) {
+        b2MassData data;
+        s.ComputeMass(&data, 1.0f);
+        mass += data.mass;
+        cx += static_cast<double>(data.mass) * data.center.x;
+        cy += static_cast<double>(data.mass) * data.center.y;
+        inertia += data.I;
+    };
+    add(shape);
+    for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) add(*f->GetShape());
+    if (!(mass > 0.0)) return true;
+    cx /= mass;
+    cy /= mass;
+    const double central = inertia - mass * (cx * cx + cy * cy);
+    return std::isfinite(inertia) && central > 1e-4 * inertia;
+}
+
+b2Vec2 finiteOrZero(const glm::vec2& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) ? b2Vec2(v.x, v.y) : b2Vec2(0.0f, 0.0f);
 }
 
 b2BodyType toBox2d(Rigidbody2D::BodyType type)
@@ -138,6 +176,10 @@ bool PhysicsBody::sync()
     if (empty()) return false;
 
     const Placement placement = Placement::of(object->transform());
+    if (!usable(placement)) {
+        refuse("its position, rotation or scale is not finite or lies beyond " + CheckedNumber::show(kWorldLimit));
+        return true;
+    }
     if (body_ == nullptr) {
         create(placement);
         return true;
@@ -156,8 +198,9 @@ void PhysicsBody::create(const Placement& placement)
     if (const Rigidbody2D* rb = rigidbody()) {
         def.gravityScale = rb->gravityScale();
         def.fixedRotation = rb->freezeRotation();
-        def.linearVelocity = b2Vec2(rb->velocity().x, rb->velocity().y);
-        def.angularVelocity = rb->freezeRotation() ? 0.0f : glm::radians(rb->angularVelocity());
+        def.linearVelocity = finiteOrZero(rb->velocity());
+        const float spin = glm::radians(rb->angularVelocity());
+        def.angularVelocity = rb->freezeRotation() || !std::isfinite(spin) ? 0.0f : spin;
     }
     body_ = world_.CreateBody(&def);
     frame_ = placement.frame;
@@ -196,7 +239,12 @@ void PhysicsBody::buildFixtures(ColliderShapes& shapes)
     def.friction = kFriction;
     def.isSensor = collider->isTrigger();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&shapes);
+    int unsafe = 0;
     auto add = [&](const b2Shape& shape) {
+        if (body_->GetType() == b2_dynamicBody && !spreadIsSafe(*body_, shape)) {
+            ++unsafe;
+            return;
+        }
         def.shape = &shape;
         b2Fixture* fixture = body_->CreateFixture(&def);
         shapes.fixtures.push_back(fixture);
@@ -204,6 +252,12 @@ void PhysicsBody::buildFixtures(ColliderShapes& shapes)
     };
     for (const b2PolygonShape& p : list.polygons) add(p);
     for (const b2CircleShape& c : list.circles) add(c);
+    if (unsafe > 0)
+        refuse("a shape of its " + ComponentRegistry::nameOf(*collider) +
+               " lies too far from the body's origin for its size to turn about it; it is left out");
+    if (list.outOfBounds > 0)
+        refuse("a shape of its " + ComponentRegistry::nameOf(*collider) + " is not finite or reaches beyond " +
+               CheckedNumber::show(kWorldLimit) + "; it is left out");
 }
 
 void PhysicsBody::destroyFixtures(ColliderShapes& shapes)
@@ -230,6 +284,13 @@ void PhysicsBody::applyMass()
         data.I = 0.0f;
     }
     data.mass = mass;
+    // Box2D asserts that the inertia about the centre stays positive; a mass so large that it
+    // overflows keeps the shapes' own.
+    const float central = data.I - data.mass * b2Dot(data.center, data.center);
+    if (!std::isfinite(data.I) || (data.I > 0.0f && !(central > 1e-4f * data.I))) {
+        refuse("its Rigidbody2D mass " + CheckedNumber::show(rb->mass()) + " is beyond what Box2D can take; the shapes' own is used");
+        return;
+    }
     body_->SetMassData(&data);
 }
 
@@ -256,6 +317,14 @@ void PhysicsBody::movedInScriptPairs()
     }
 }
 
+void PhysicsBody::refuse(const std::string& why)
+{
+    if (refused_) return;
+    refused_ = true;
+    const GameObject* object = object_.get();
+    Log::line("physics: object '" + (object != nullptr ? object->name() : std::string("?")) + "': " + why);
+}
+
 void PhysicsBody::writeBack()
 {
     GameObject* object = object_.get();
@@ -267,6 +336,13 @@ void PhysicsBody::writeBack()
     const b2Vec2 position = body_->GetPosition();
     const float angle = body_->GetAngle();
     if (position == bodyPosition_ && angle == bodyAngle_) return;
+    if (!ShapeList::inBounds(position) || !std::isfinite(angle)) {
+        refuse("its motion left the world (not finite, or beyond " + CheckedNumber::show(kWorldLimit) + "); it is stopped where it was");
+        body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        body_->SetAngularVelocity(0.0f);
+        body_->SetTransform(bodyPosition_, bodyAngle_);
+        return;
+    }
     Transform& t = object->transform();
     t.setPosition({position.x, position.y, t.position().z});
     if (angle != bodyAngle_) t.setRotation(glm::angleAxis(angle - bodyAngle_, glm::vec3(0, 0, 1)) * t.rotation());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -64,9 +65,12 @@ public:
     void markChanged() { changed_ = true; }
 
     // Before the step: drops what was destroyed, rebuilds what changed and places the body at the
-    // transform if game code moved it. False when nothing is left and the body should go.
+    // transform if game code moved it. False when nothing is left and the body should go. A transform
+    // that is not finite or lies beyond the world's limit is not followed (Box2D would assert): the
+    // body is not made, or stays where it was, and the log says so once.
     bool sync();
-    // After the step: writes the pose of a body that moved itself back to the transform.
+    // After the step: writes the pose of a body that moved itself back to the transform; one that
+    // left the world (a velocity gone non-finite) is stopped where it last was instead.
     void writeBack();
 
 private:
@@ -80,6 +84,8 @@ private:
     void remember(const Placement& placement);
     bool inScriptPairs() const { return body_->GetType() != b2_dynamicBody; }
     void movedInScriptPairs();
+    // Logs, once for the body, why something of it is kept out of Box2D.
+    void refuse(const std::string& why);
 
     Ref<GameObject> object_;
     const GameObject* key_;
@@ -89,6 +95,7 @@ private:
     Ref<Rigidbody2D> rigidbody_;
     std::vector<std::unique_ptr<ColliderShapes>> colliders_;
     bool changed_ = true;
+    bool refused_ = false;
     glm::mat2 frame_{1.0f};
     // The transform's pose when the body was last placed or wrote back, and the body's own then.
     b2Vec2 placedPosition_{0.0f, 0.0f};

@@ -1,5 +1,6 @@
 #include "engine/render/AnimatorController.h"
 
+#include "engine/core/CheckedNumber.h"
 #include "engine/core/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -66,11 +67,16 @@ const json& member(const json& j, const char* key, const std::string& where)
     return j[key];
 }
 
-float number(const json& j, const std::string& where)
+// Times, offsets, scales and angles: finite and within the world's limit.
+float number(const json& j, const std::string& where, NumberRange range = kWorldRange)
 {
-    require(j.is_number(), where, "must be a number");
-    return j.get<float>();
+    double v = 0.0;
+    const std::string error = CheckedNumber::fromJson(j, range, v);
+    require(error.empty(), where, error);
+    return static_cast<float>(v);
 }
+
+std::string field(const std::string& where, const std::string& name) { return where + ": field " + name; }
 
 bool boolean(const json& j, const std::string& where)
 {
@@ -94,7 +100,7 @@ AnimationTrack parseTrack(const std::string& property, const json& keys, const s
     }
     require(keys.is_array() && !keys.empty(), where, "must be a list of keys");
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string at = where + "[" + std::to_string(i) + "]";
+        const std::string at = where + " key " + std::to_string(i);
         const json& k = keys[i];
         require(k.is_array() && k.size() == values + 1, at,
                 values == 1 ? "must be [time, degrees]" : "must be [time, x, y]");
@@ -106,35 +112,36 @@ AnimationTrack parseTrack(const std::string& property, const json& keys, const s
     return track;
 }
 
-AnimationState parseState(const json& j, const std::string& where)
+AnimationState parseState(const json& j, std::string where)
 {
     require(j.is_object(), where, "must be an object");
     AnimationState s;
     const json& name = member(j, "name", where);
-    require(name.is_string() && !name.get<std::string>().empty(), where + ".name", "must be a name");
+    require(name.is_string() && !name.get<std::string>().empty(), field(where, "name"), "must be a name");
     s.name = name.get<std::string>();
+    where += " '" + s.name + "'";
     if (j.contains("frames")) {
         const json& frames = j["frames"];
-        require(frames.is_array(), where + ".frames", "must be a list of sprite paths");
+        require(frames.is_array(), field(where, "frames"), "must be a list of sprite paths");
         for (const json& f : frames) {
-            require(f.is_string(), where + ".frames", "must be a list of sprite paths");
+            require(f.is_string(), field(where, "frames"), "must be a list of sprite paths");
             s.frames.push_back(f.get<std::string>());
         }
     }
-    if (j.contains("frameRate")) s.frameRate = number(j["frameRate"], where + ".frameRate");
-    require(s.frameRate > 0.0f, where + ".frameRate", "must be above 0");
-    if (j.contains("loop")) s.loop = boolean(j["loop"], where + ".loop");
+    if (j.contains("frameRate")) s.frameRate = number(j["frameRate"], field(where, "frameRate"), {0.0, 1000.0});
+    require(s.frameRate > 0.0f, field(where, "frameRate"), "must be above 0");
+    if (j.contains("loop")) s.loop = boolean(j["loop"], field(where, "loop"));
     if (j.contains("tracks")) {
         const json& tracks = j["tracks"];
-        require(tracks.is_object(), where + ".tracks", "must be an object of tracks");
+        require(tracks.is_object(), field(where, "tracks"), "must be an object of tracks");
         for (auto it = tracks.begin(); it != tracks.end(); ++it)
-            s.tracks.push_back(parseTrack(it.key(), it.value(), where + ".tracks." + it.key()));
+            s.tracks.push_back(parseTrack(it.key(), it.value(), field(where, "tracks." + it.key())));
     }
     s.length = static_cast<float>(s.frames.size()) / s.frameRate;
     for (const AnimationTrack& t : s.tracks) s.length = std::max(s.length, t.keys.back().time);
     if (j.contains("length")) {
-        s.length = number(j["length"], where + ".length");
-        require(s.length > 0.0f, where + ".length", "must be above 0");
+        s.length = number(j["length"], field(where, "length"));
+        require(s.length > 0.0f, field(where, "length"), "must be above 0");
     }
     return s;
 }
@@ -151,19 +158,19 @@ AnimationTransition parseTransition(const AnimatorController& c, const json& j, 
 {
     require(j.is_object(), where, "must be an object");
     AnimationTransition t;
-    if (j.contains("from")) t.from = stateNamed(c, j["from"], where + ".from");
-    t.to = stateNamed(c, member(j, "to", where), where + ".to");
+    if (j.contains("from")) t.from = stateNamed(c, j["from"], field(where, "from"));
+    t.to = stateNamed(c, member(j, "to", where), field(where, "to"));
     if (j.contains("when")) {
         const json& when = j["when"];
-        require(when.is_object(), where + ".when", "must map parameter names to true or false");
+        require(when.is_object(), field(where, "when"), "must map parameter names to true or false");
         for (auto it = when.begin(); it != when.end(); ++it) {
-            require(c.parameters.count(it.key()) > 0, where + ".when." + it.key(), "no such parameter");
-            t.conditions.emplace_back(it.key(), boolean(it.value(), where + ".when." + it.key()));
+            require(c.parameters.count(it.key()) > 0, field(where, "when." + it.key()), "no such parameter");
+            t.conditions.emplace_back(it.key(), boolean(it.value(), field(where, "when." + it.key())));
         }
     }
     if (j.contains("exitTime")) {
-        t.exitTime = number(j["exitTime"], where + ".exitTime");
-        require(t.exitTime >= 0.0f, where + ".exitTime", "must not be negative");
+        t.exitTime = number(j["exitTime"], field(where, "exitTime"));
+        require(t.exitTime >= 0.0f, field(where, "exitTime"), "must not be negative");
     }
     // Without either it would fire every frame.
     require(!t.conditions.empty() || t.exitTime >= 0.0f, where, "needs \"when\" or \"exitTime\"");
@@ -176,22 +183,22 @@ AnimatorController parse(const json& j)
     AnimatorController c;
     if (j.contains("parameters")) {
         const json& p = j["parameters"];
-        require(p.is_object(), "parameters", "must map names to true or false");
-        for (auto it = p.begin(); it != p.end(); ++it) c.parameters[it.key()] = boolean(it.value(), "parameters." + it.key());
+        require(p.is_object(), "field parameters", "must map names to true or false");
+        for (auto it = p.begin(); it != p.end(); ++it) c.parameters[it.key()] = boolean(it.value(), "field parameters." + it.key());
     }
     const json& states = member(j, "states", "top level");
-    require(states.is_array() && !states.empty(), "states", "must be a list of at least one state");
+    require(states.is_array() && !states.empty(), "field states", "must be a list of at least one state");
     for (std::size_t i = 0; i < states.size(); ++i) {
-        const std::string where = "states[" + std::to_string(i) + "]";
+        const std::string where = "state " + std::to_string(i);
         AnimationState s = parseState(states[i], where);
-        require(c.stateIndex(s.name) < 0, where + ".name", "'" + s.name + "' is used twice");
+        require(c.stateIndex(s.name) < 0, field(where, "name"), "'" + s.name + "' is used twice");
         c.states.push_back(std::move(s));
     }
     if (j.contains("transitions")) {
         const json& list = j["transitions"];
-        require(list.is_array(), "transitions", "must be a list");
+        require(list.is_array(), "field transitions", "must be a list");
         for (std::size_t i = 0; i < list.size(); ++i)
-            c.transitions.push_back(parseTransition(c, list[i], "transitions[" + std::to_string(i) + "]"));
+            c.transitions.push_back(parseTransition(c, list[i], "transition " + std::to_string(i)));
     }
     return c;
 }

@@ -26,23 +26,25 @@ nlohmann::json prefValue(const nlohmann::json& dump, const std::string& key, con
 TEST(RunnerProcessTest, BadScriptLinesStopTheRunWithStatusTwo)
 {
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     const Case cases[] = {
         {"run 1\nfly away\n", "script line 2: unknown command 'fly'"},
-        {"# comment\n\nrun soon\n", "script line 3: SECONDS must be a number, not 'soon'"},
+        {"# comment\n\nrun soon\n", "script line 3: SECONDS: expected a number, not 'soon'"},
         {"frames\n", "script line 1: usage: frames N"},
         {"tap 1\n", "script line 1: usage: tap X Y"},
         {"pref set Stamina double 3\n", "script line 1: pref type must be int, float or string, not 'double'"},
-        {"pref set Stamina int three\n", "script line 1: VALUE must be a whole number, not 'three'"},
+        {"pref set Stamina int three\n", "script line 1: VALUE: expected a whole number, not 'three'"},
         {"set Nobody.field 3\n", "script line 1: unknown static field 'Nobody.field'"},
-        {"set Player.LevelCurent seven\n", "script line 1: Player.LevelCurent needs a whole number, not 'seven'"},
+        {"set Player.LevelCurent seven\n", "script line 1: Player.LevelCurent needs a whole number: expected a whole number, not 'seven'"},
         {"clock set 2026-02-30T00:00:00\n", "script line 1: usage: clock set YYYY-MM-DDTHH:MM:SS"},
         {"key escape\n", "script line 1: unknown key 'escape'"},
         {"click btNothing\n", "script line 1: no active button 'btNothing'"},
         {"spawn prefabs/no-such-thing 0 0\n", "script line 1: no resource 'prefabs/no-such-thing'"},
         {"run 1\ntap \"1 2\n", "script line 2: unclosed quote"},
+        {"frames 99999999999999999999\n", "script line 1: N: 99999999999999999999 is out of range (0 to 10000000)"},
+        {std::string("run 1\0 x\n", 8), "script line 1: holds a NUL byte"},
     };
     for (const Case& c : cases) {
         TempDirectory data;

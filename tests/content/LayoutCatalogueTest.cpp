@@ -26,7 +26,7 @@ TEST_F(LayoutCatalogueTest, AnObjectTheCatalogueDoesNotAllowIsReportedAndLeftOut
         "lvbroken.tmj: object 4 'small-stone': class '' where 'small-stone' takes 'small-stone'; skipped",
         "lvbroken.tmj: object 5 'QuyBeo': class 'big-gold' where 'QuyBeo' takes none; skipped",
         "lvbroken.tmj: object 6 'pink-gem': no prefab 'prefabs/DW/pinkgem'; skipped",
-        "lvbroken.tmj: object 7 'normal-gold': its x is not a number; skipped",
+        "lvbroken.tmj: object 7 'normal-gold': field x: expected a number, found \"450\"; skipped",
     };
     for (const char* line : expected) EXPECT_TRUE(logged(line)) << line;
 

@@ -178,9 +178,9 @@ TEST_F(WorldTest, BadDataIsReportedWithFileAndPathAndSkipped)
     auto has = [&](const std::string& text) {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     };
-    EXPECT_TRUE(has("broken.prefab.json: /components/0/type: unknown component 'NoSuchThing'"));
-    EXPECT_TRUE(has("broken.prefab.json: /components/1/speeed: unknown field of TestRecorder"));
-    EXPECT_TRUE(has("broken.prefab.json: /components/1/count: expected a whole number"));
+    EXPECT_TRUE(has("broken.prefab.json: object / 'broken': field components/0: unknown component 'NoSuchThing'; skipped"));
+    EXPECT_TRUE(has("broken.prefab.json: object / 'broken': field TestRecorder.speeed: unknown field of TestRecorder; skipped"));
+    EXPECT_TRUE(has("broken.prefab.json: object / 'broken': field TestRecorder.count: expected a whole number, found \"three\"; skipped"));
     EXPECT_EQ(broken->getComponent<TestRecorder>()->label, "still here");
 
     EXPECT_EQ(world->instantiate("test/malformed", {0, 0, 0}), nullptr);

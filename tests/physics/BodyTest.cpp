@@ -157,7 +157,7 @@ TEST_F(PhysicsTest, ABadBodyTypeInDataIsReportedWithItsFile)
 {
     GameObject* broken = world->instantiate("test/physics-broken", {0, 0, 0});
     ASSERT_NE(broken, nullptr);
-    EXPECT_TRUE(logged("physics-broken.prefab.json: /components/0/bodyType: expected \"static\", \"kinematic\" or \"dynamic\""));
+    EXPECT_TRUE(logged("physics-broken.prefab.json: object / 'broken': field Rigidbody2D.bodyType: expected \"static\", \"kinematic\" or \"dynamic\""));
     // The rest of the body still loads.
     EXPECT_FLOAT_EQ(broken->getComponent<Rigidbody2D>()->gravityScale(), 0.25f);
     EXPECT_EQ(broken->getComponent<Rigidbody2D>()->bodyType(), BodyType::Dynamic);

@@ -205,7 +205,7 @@ TEST_P(BadAnimatorTest, IsReportedWithItsFileAndTheObjectLivesOnStill)
 
 INSTANTIATE_TEST_SUITE_P(Resources, BadAnimatorTest,
                          testing::Values(BadAnimator{"render-missing", "no file render-missing.anim.json"},
-                                         BadAnimator{"render-broken", "render-broken.anim.json: transitions[0].to: no state 'run'"},
+                                         BadAnimator{"render-broken", "render-broken.anim.json: transition 0: field to: no state 'run'"},
                                          BadAnimator{"render-truncated", "render-truncated.anim.json"}));
 
 } // namespace
