@@ -178,9 +178,9 @@ protected:
     {
         WorldFixture::SetUp();
         // The game's own content only: no test fixture may stand in for it.
-        engine::Resources::setRoots({std::string(HOOKSTONE_DATA_DIR) + "/resources",
-                                     std::string(HOOKSTONE_GENERATED_DIR) + "/resources"});
-        engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR) + "/scenes");
+        engine::Resources::setRoots({std::string(HOOKSTONE_DATA_DIR "/resources"),
+                                     std::string(HOOKSTONE_GENERATED_DIR "/resources")});
+        engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR "/scenes"));
         engine::PlayerPrefs::open(dir.file("prefs.sqlite"));
     }
 
@@ -329,7 +329,7 @@ TEST_F(RoundContentTest, TheAngelHasAHeartToWinInEveryLevelAThiefWalksInto)
 
 TEST_F(RoundContentTest, TheLayoutCatalogueAgreesWithThePrefabs)
 {
-    std::ifstream in(std::string(HOOKSTONE_DATA_DIR) + "/resources/Levels/objects.json");
+    std::ifstream in(std::string(HOOKSTONE_DATA_DIR "/resources/Levels/objects.json"));
     ASSERT_TRUE(in.good());
     const nlohmann::json listed = nlohmann::json::parse(in)["objects"];
     std::set<std::string> names;
