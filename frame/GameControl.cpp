@@ -86,8 +86,11 @@ bool GameControl::lastBonusDay(double& day)
     if (!PlayerPrefs::HasKey(kKeyTimeBonus, engine::PrefType::String)) return false;
     const std::string text = PlayerPrefs::GetString(kKeyTimeBonus);
     if (engine::Clock::parse(text, day)) return true;
-    engine::Log::line(std::string("preferences: \"") + kKeyTimeBonus + "\" holds '" + text +
-                      "', not a date YYYY-MM-DDTHH:MM:SS; the daily bonus counts as never given");
+    // Appended piece by piece: GCC 12 at -O2 -g takes the chained + for an overflowing copy.
+    std::string problem = "preferences: \"";
+    problem.append(kKeyTimeBonus).append("\" holds '").append(text);
+    problem.append("', not a date YYYY-MM-DDTHH:MM:SS; the daily bonus counts as never given");
+    engine::Log::line(problem);
     return false;
 }
 

@@ -44,7 +44,7 @@ void LeaderboardView::open(const std::string& leaderboardId)
         made->setName(kObjectName);
         view = made->getComponent<LeaderboardView>();
         if (view == nullptr) {
-            engine::Log::line(std::string(kResource) + " has no LeaderboardView");
+            engine::Log::line(std::string(kResource).append(" has no LeaderboardView"));
             world.destroy(made);
             return;
         }

@@ -52,22 +52,27 @@ bool isFile(const std::string& file)
     std::error_code ec;
     return fs::is_regular_file(file, ec);
 }
+
+// The folder asked for, else the installed one; empty for the build tree's own data.
+std::string chooseFolder(const std::string& asked)
+{
+    if (!asked.empty()) return asked;
+    const char* env = std::getenv("HOOKSTONE_ASSETS");
+    if (env != nullptr && env[0] != '\0') return env;
+    const std::string exe = executableFolder();
+    if (exe.empty()) return {};
+    const fs::path installed = fs::path(exe) / ".." / "share" / "hookstone";
+    std::error_code ec;
+    if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec).string();
+    // Only the build's own executable may fall back to the source tree; a copy elsewhere names
+    // the folder it lacks.
+    return inside(exe, HOOKSTONE_BUILD_DIR) ? std::string() : installed.lexically_normal().string();
+}
 } // namespace
 
 bool DataFolder::use(const std::string& asked, std::string& problem)
 {
-    std::string folder = asked;
-    if (folder.empty()) {
-        const char* env = std::getenv("HOOKSTONE_ASSETS");
-        if (env != nullptr) folder = env;
-    }
-    const std::string exe = executableFolder();
-    if (folder.empty() && !exe.empty()) {
-        const fs::path installed = fs::path(exe) / ".." / "share" / "hookstone";
-        std::error_code ec;
-        if (fs::is_directory(installed, ec)) folder = fs::weakly_canonical(installed, ec).string();
-        else if (!inside(exe, HOOKSTONE_BUILD_DIR)) folder = installed.lexically_normal().string();
-    }
+    const std::string folder = chooseFolder(asked);
     if (!folder.empty()) engine::Resources::useDataFolder(folder);
     inUse = folder.empty() ? fs::path(engine::Resources::dataFile(".")).parent_path().string() : folder;
     const std::string lack = missing();

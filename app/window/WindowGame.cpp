@@ -81,8 +81,8 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
     std::string problem;
     std::unique_ptr<engine::SdlWindow> window = openWindow(!scripted, problem);
     if (!window) {
-        const char* hint = hasDisplay() ? "" : " (there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set; "
-                                               "--headless runs the game without one)";
+        const char* hint = hasDisplay() ? "" : "; neither DISPLAY nor WAYLAND_DISPLAY is set, and --headless runs "
+                                               "the game without a window";
         std::fprintf(stderr, "hookstone: cannot open the window: %s%s\n", problem.c_str(), hint);
         return 1;
     }

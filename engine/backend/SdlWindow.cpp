@@ -47,6 +47,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::option
         problem = std::string("no video: ") + SDL_GetError();
         return nullptr;
     }
+    // Without a display SDL falls back to drawing off screen: a window nobody sees. Only a
+    // driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        problem = "no display to draw on (SDL found only its off-screen driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     // Controllers are welcome but not needed.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     const glm::ivec2 s = size ? fitted(*size) : startSize();

@@ -13,8 +13,9 @@ namespace {
 GameRun runCommand(const std::string& arguments, const std::string& environment = "")
 {
     TempDirectory io;
-    const std::string command = environment + " '" + HOOKSTONE_EXE + "' " + arguments + " > '" + io.file("out") +
-                                "' 2> '" + io.file("err") + "' < /dev/null";
+    std::string command = environment;
+    command.append(" '" HOOKSTONE_EXE "' ").append(arguments);
+    command.append(" > '").append(io.file("out")).append("' 2> '").append(io.file("err")).append("' < /dev/null");
     GameRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -110,10 +111,13 @@ TEST(CommandLine, AMissingOrIncompleteDataFolderIsNamedAndStopsTheGame)
 TEST(CommandLine, AWindowWithoutADisplayIsAClearError)
 {
     TempDirectory dir;
-    const GameRun run = runCommand("--data-dir '" + dir.file("data") + "'", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    // Leaks in the system's graphics libraries are not ours to report.
+    const GameRun run = runCommand("--data-dir '" + dir.file("data") + "'",
+                                   "ASAN_OPTIONS=detect_leaks=0 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, testing::HasSubstr("cannot open the window"));
-    EXPECT_THAT(run.err, testing::HasSubstr("there is no display"));
+    EXPECT_THAT(run.err, testing::HasSubstr("no display to draw on"));
+    EXPECT_THAT(run.err, testing::HasSubstr("--headless"));
 }
 
 // The log file's folder by what the command line and the environment say.

@@ -214,9 +214,9 @@ protected:
     {
         WorldFixture::SetUp();
         // The game's own content only: no test fixture may stand in for it.
-        engine::Resources::setRoots({std::string(HOOKSTONE_DATA_DIR) + "/resources",
-                                     std::string(HOOKSTONE_GENERATED_DIR) + "/resources"});
-        engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR) + "/scenes");
+        engine::Resources::setRoots({std::string(HOOKSTONE_DATA_DIR "/resources"),
+                                     std::string(HOOKSTONE_GENERATED_DIR "/resources")});
+        engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR "/scenes"));
         engine::PlayerPrefs::open(dir.file("prefs.sqlite"));
     }
 

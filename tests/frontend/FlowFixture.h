@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
-        engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR) + "/scenes");
+        engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR "/scenes"));
         engine::PlayerPrefs::open(dir.file("prefs.sqlite"));
         double noon = 0;
         engine::Clock::parse("2024-03-01T12:00:00", noon);

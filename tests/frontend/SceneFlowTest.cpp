@@ -9,6 +9,7 @@
 #include "frontend/OpenGameController.h"
 #include "frontend/PlashScreenControl.h"
 #include "services/GameSettings.h"
+#include "services/HitSender.h"
 #include "frontend/StartMan.h"
 #include "frontend/Target.h"
 #include "profile/Player.h"
@@ -46,6 +47,7 @@ TEST(MoneyFomatTest, GroupsDigitsByThree)
 
 TEST_F(SceneFlowTest, TheSplashConfiguresAnalyticsOnlyWhenTheSettingsNameAHost)
 {
+    if (!HitSender::available()) GTEST_SKIP() << "built without analytics (HOOKSTONE_ANALYTICS=OFF)";
     GameSettings::analyticsHost = "127.0.0.1:9";
     load("PlashScreen");
     EXPECT_TRUE(the<PlashScreenControl>().analyticsInitialized);
@@ -56,7 +58,8 @@ TEST_F(SceneFlowTest, TheSplashConfiguresAnalyticsOnlyWhenTheSettingsNameAHost)
 TEST_F(SceneFlowTest, AFreshProfileGoesFromTheSplashThroughTheTargetAndTheCutsceneToLevelOne)
 {
     load("PlashScreen");
-    EXPECT_TRUE(logged("analytics is off: no host is set in the settings"));
+    EXPECT_TRUE(logged(HitSender::available() ? "analytics is off: no host is set in the settings"
+                                              : "analytics is off: this build has no analytics"));
     the<PlashScreenControl>().TabToPlayClick();
     frames(1);
     ASSERT_EQ(world->sceneName(), "Target");

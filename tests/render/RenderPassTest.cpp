@@ -131,7 +131,7 @@ TEST_F(RenderPassTest, BrokenSortingLayerListLeavesOnlyDefault)
     EXPECT_TRUE(logged("layers.json: has no \"Default\" layer"));
     EXPECT_EQ(engine::SortingLayers::names(), std::vector<std::string>{"Default"});
     EXPECT_EQ(engine::SortingLayers::indexOf("Default"), 0);
-    engine::SortingLayers::load(std::string(HOOKSTONE_DATA_DIR) + "/render/sorting-layers.json");
+    engine::SortingLayers::load(std::string(HOOKSTONE_DATA_DIR "/render/sorting-layers.json"));
     EXPECT_EQ(engine::SortingLayers::names().size(), 7u);
 }
 

@@ -41,7 +41,7 @@ TEST_F(DeveloperStartTest, TheLevelOptionTakesALevelNumber)
 
 TEST_F(DeveloperStartTest, StartingALevelGoesThroughItsTargetScreen)
 {
-    engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR) + "/scenes");
+    engine::Resources::setScenesFolder(std::string(HOOKSTONE_DATA_DIR "/scenes"));
     engine::PlayerPrefs::SetFloat("ScorePlayer", 2500);
     engine::PlayerPrefs::SetInt("NumBoom", 2);
     Startup::startLevel(*world, 3);

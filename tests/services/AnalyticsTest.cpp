@@ -103,6 +103,7 @@ protected:
 
 TEST_F(AnalyticsTest, AHitSendsTheFifteenKeysInOrderWithTheScreenNameEncoded)
 {
+    if (!HitSender::available()) GTEST_SKIP() << "built without analytics (HOOKSTONE_ANALYTICS=OFF)";
     GoogleAnalytics::LogScreen("Win level 12 Screen");
     const std::optional<std::string> request = server.nextRequest();
     ASSERT_TRUE(request.has_value()) << "no hit reached the server";
@@ -198,6 +199,7 @@ TEST_F(AnalyticsTest, TheClientIdStaysTheSameFromRunToRunAndAMalformedOneIsRepla
 
 TEST_F(AnalyticsTest, EndlessLevelsSendNoStartButTheirWinsAndLosses)
 {
+    if (!HitSender::available()) GTEST_SKIP() << "built without analytics (HOOKSTONE_ANALYTICS=OFF)";
     struct Case {
         int level;
         std::int64_t money;

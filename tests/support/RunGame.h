@@ -28,8 +28,10 @@ inline GameRun runGame(const std::string& arguments, const std::string& script)
     TempDirectory io;
     const std::string scriptFile = io.file("script.txt");
     std::ofstream(scriptFile) << script;
-    const std::string command = std::string("'") + HOOKSTONE_EXE + "' " + arguments + " --script '" + scriptFile +
-                                "' > '" + io.file("out") + "' 2> '" + io.file("err") + "'";
+    // Appended piece by piece: GCC 12 at -O2 takes a long chain of + for an overflowing copy.
+    std::string command = "'" HOOKSTONE_EXE "' ";
+    command.append(arguments).append(" --script '").append(scriptFile);
+    command.append("' > '").append(io.file("out")).append("' 2> '").append(io.file("err")).append("'");
     GameRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

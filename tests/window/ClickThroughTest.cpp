@@ -149,7 +149,7 @@ protected:
         const std::string out = dir.file("out-" + std::to_string(runs));
         // Leaks in the system's graphics libraries are not ours to report.
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' '" +
-                                    std::string(HOOKSTONE_EXE) + "' --seed 1 --data-dir '" + dataDir +
+                                    std::string(HOOKSTONE_EXE "' --seed 1 --data-dir '") + dataDir +
                                     "' --script '" + scriptFile + "' --screenshot '" + shot + "' > '" + out + "' 2>&1";
         WindowRun result;
         // Two virtual displays started at once may pick the same number; the loser starts again.

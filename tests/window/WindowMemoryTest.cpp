@@ -39,7 +39,7 @@ nlohmann::json playAndClose(const TempDirectory& dir, const nlohmann::json& wind
     std::filesystem::create_directories(data);
     if (!window.is_null()) std::ofstream(data + "/settings.json") << nlohmann::json{{"window", window}}.dump();
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1000x24' timeout --preserve-status -s TERM 6 '" +
-                                std::string(HOOKSTONE_EXE) + "' --data-dir '" + data + "' > '" + dir.file("out") +
+                                std::string(HOOKSTONE_EXE "' --data-dir '") + data + "' > '" + dir.file("out") +
                                 "' 2>&1";
     const int status = std::system(command.c_str());
     const std::string printed = readFile(dir.file("out"));

@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::string content = std::string(HOOKSTONE_TEST_DATA_DIR) + "/window-content";
+const std::string content = std::string(HOOKSTONE_TEST_DATA_DIR "/window-content");
 
 TEST(WindowOptions, ReadsTheWindowsOwnOptions)
 {

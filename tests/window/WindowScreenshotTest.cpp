@@ -75,7 +75,7 @@ TEST(WindowScreenshot, ShowsTheScenesSpritesLineAndText)
     const std::string shot = dir.file("shot.png");
     // Leaks in the system's graphics libraries are not ours to report.
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1000x24' '" +
-                                std::string(HOOKSTONE_EXE) + "' --data-dir '" + dir.file("data") + "' --content '" +
+                                std::string(HOOKSTONE_EXE "' --data-dir '") + dir.file("data") + "' --content '" +
                                 HOOKSTONE_TEST_DATA_DIR + "/window-content' --script '" + dir.file("script.txt") +
                                 "' --screenshot '" + shot + "' > '" + dir.file("out") + "' 2>&1";
     const int status = std::system(command.c_str());
