@@ -2,7 +2,7 @@
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench clean web web-test serve-web
 
 deps:
 	./scripts/install-deps.sh
@@ -23,6 +23,16 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DHOOKSTONE_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/bench/hookstone_bench
+
+# The browser build (build/web) and its test in a headless Chromium.
+web: deps
+	JOBS=$(or $(WEB_JOBS),4) ./scripts/web/build.sh
+
+web-test: web
+	./scripts/web/test.sh
+
+serve-web:
+	./scripts/web/serve.sh
 
 clean:
 	rm -rf build

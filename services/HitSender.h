@@ -5,7 +5,8 @@
 // Sends analytics requests from one background thread, so a slow or absent network never
 // holds up a frame. A request is an HTTP GET whose answer and errors are ignored. The thread
 // starts with the first request and is stopped and joined when the program ends; requests
-// still waiting then are dropped.
+// still waiting then are dropped. In the browser the page's fetch sends them instead, in the
+// background too, and no thread is started.
 class HitSender {
 public:
     // Hands the URL to the thread and returns at once. When too many are waiting (the

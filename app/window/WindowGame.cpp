@@ -2,6 +2,7 @@
 
 #include "app/runner/HeadlessRunner.h"
 #include "app/session/Startup.h"
+#include "app/window/FrameLoop.h"
 #include "app/window/InputRecorder.h"
 #include "app/window/StepAccumulator.h"
 #include "engine/backend/EventMapper.h"
@@ -125,24 +126,28 @@ int WindowGame::play(InputRecorder* recorder)
     engine::EventMapper events(window_, {[this, recorder](bool paused) { applicationPause(paused, recorder); },
                                          [this] { quit_ = true; }, [this] { fitScreen(); }});
     StepAccumulator steps(dt_, maxCatchUpSteps);
-    using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    while (!quit_) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) events.handle(e);
-        const Clock::time_point now = Clock::now();
-        const int due = steps.advance(std::chrono::duration<double>(now - last).count());
-        last = now;
-        for (int i = 0; i < due && !quit_; ++i) {
-            events.beginFrame();
-            if (recorder) recorder->beforeStep();
-            presentThisStep_ = i == due - 1;
-            world_.step(dt_);
-            engine::Input::endFrame();
-        }
-        if (due == 0) SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor(steps.untilNextStep() * 1000.0))));
-    }
+    FrameLoop::run([&] { return pass(events, steps, last, recorder); });
     return 0;
+}
+
+double WindowGame::pass(engine::EventMapper& events, StepAccumulator& steps, Clock::time_point& last,
+                        InputRecorder* recorder)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) events.handle(e);
+    const Clock::time_point now = Clock::now();
+    const int due = steps.advance(std::chrono::duration<double>(now - last).count());
+    last = now;
+    for (int i = 0; i < due && !quit_; ++i) {
+        events.beginFrame();
+        if (recorder) recorder->beforeStep();
+        presentThisStep_ = i == due - 1;
+        world_.step(dt_);
+        engine::Input::endFrame();
+    }
+    if (quit_) return -1.0;
+    return due == 0 ? steps.untilNextStep() : 0.0;
 }
 
 int WindowGame::runScript(const std::vector<ScriptCommand>& script, const std::string& screenshot)
