@@ -71,17 +71,18 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
 int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, const std::string* scriptText,
                          InputRecorder* recorder)
 {
-    WindowGame game(window, options.dt);
-    Startup::loadFirstScene(game.world_);
+    // On the heap: in the browser the played loop goes on after this call's stack is gone.
+    std::unique_ptr<WindowGame> game(new WindowGame(window, options.dt));
+    Startup::loadFirstScene(game->world_);
     if (scriptText != nullptr) {
         try {
-            return game.runScript(splitScript(*scriptText), options.screenshot);
+            return game->runScript(splitScript(*scriptText), options.screenshot);
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 2;
         }
     }
-    return game.play(recorder);
+    return game->play(recorder);
 }
 
 WindowGame::WindowGame(engine::SdlWindow& window, double dt) : window_(window), dt_(dt), renderer_(window.renderer())
@@ -123,11 +124,20 @@ void WindowGame::applicationPause(bool paused, InputRecorder* recorder)
 
 int WindowGame::play(InputRecorder* recorder)
 {
-    engine::EventMapper events(window_, {[this, recorder](bool paused) { applicationPause(paused, recorder); },
-                                         [this] { quit_ = true; }, [this] { fitScreen(); }});
-    StepAccumulator steps(dt_, maxCatchUpSteps);
-    Clock::time_point last = Clock::now();
-    FrameLoop::run([&] { return pass(events, steps, last, recorder); });
+    // Held by the loop itself, not by this call's stack, which the browser does not keep.
+    struct Loop {
+        Loop(WindowGame& game, InputRecorder* recorder)
+            : events(game.window_, {[&game, recorder](bool paused) { game.applicationPause(paused, recorder); },
+                                    [&game] { game.quit_ = true; }, [&game] { game.fitScreen(); }}),
+              steps(game.dt_, maxCatchUpSteps), last(Clock::now())
+        {
+        }
+        engine::EventMapper events;
+        StepAccumulator steps;
+        Clock::time_point last;
+    };
+    auto loop = std::make_shared<Loop>(*this, recorder);
+    FrameLoop::run([this, loop, recorder] { return pass(loop->events, loop->steps, loop->last, recorder); });
     return 0;
 }
 

@@ -25,9 +25,10 @@ public:
     // Opens the window and runs the first scene; returns the process's exit status.
     static int run(const GameOptions& options, const std::string& scriptText);
 
+    ~WindowGame();
+
 private:
     WindowGame(engine::SdlWindow& window, double dt);
-    ~WindowGame();
 
     // Plays, or runs the script when one is given, in a world that lives for the call.
     static int runWorld(engine::SdlWindow& window, const GameOptions& options, const std::string* scriptText,
