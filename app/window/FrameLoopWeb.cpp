@@ -15,6 +15,8 @@ void onAnimationFrame()
     if (current()() < 0.0) {
         emscripten_cancel_main_loop();
         current() = nullptr;
+        // A page cannot close itself: it says the game is over.
+        EM_ASM(if (Module['onGameEnd']) Module['onGameEnd'](););
     }
 }
 } // namespace
