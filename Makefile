@@ -2,7 +2,7 @@
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run test bench package fuzz clean
+.PHONY: deps build run test bench package fuzz clean web web-test serve-web
 
 deps:
 	./scripts/install-deps.sh
@@ -47,6 +47,16 @@ fuzz:
 	  build/fuzz/fuzz/fuzz_$$t $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS),-max_total_time=$(FUZZ_SECONDS)) -timeout=10 \
 	    -artifact_prefix=build/fuzz/findings/$$t- build/fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
+
+# The browser build (build/web) and its test in a headless Chromium.
+web: deps
+	JOBS=$(or $(WEB_JOBS),4) ./scripts/web/build.sh
+
+web-test: web
+	./scripts/web/test.sh
+
+serve-web:
+	./scripts/web/serve.sh
 
 clean:
 	rm -rf build

@@ -4,6 +4,7 @@
 #include "config/GameConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/RandomStream.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,7 +19,6 @@
 #include "round/GamePlayManager.h"
 
 #include <cmath>
-#include <random>
 #include <string>
 
 void PopupWinControl::declareFields(engine::Fields& fields)
@@ -47,8 +47,8 @@ void PopupWinControl::Show(std::int64_t /*score_old*/, std::int64_t /*score_cure
 int PopupWinControl::GenRandomBonus()
 {
     const double milliseconds = std::fmod(engine::Clock::now() * 1000.0, 4294967296.0);
-    std::mt19937 generator(static_cast<std::uint32_t>(milliseconds));
-    return std::uniform_int_distribution<int>(minBonus, maxBonus)(generator);
+    engine::RandomStream generator(static_cast<std::uint32_t>(milliseconds));
+    return generator.range(minBonus, maxBonus + 1);
 }
 
 void PopupWinControl::showBonusRow(bool shown)

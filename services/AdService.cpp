@@ -4,99 +4,16 @@
 #include "engine/core/StaticFields.h"
 #include "engine/core/World.h"
 #include "services/AdBanner.h"
+#include "services/AdWorker.h"
 #include "services/AdRewardedVideo.h"
 #include "services/GameSettings.h"
 #include "services/HouseAdOverlay.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <random>
-#include <thread>
 
 namespace {
-using SteadyClock = std::chrono::steady_clock;
-
-// The service's own thread: runs each task when it is due, in the order posted.
-class Worker {
-public:
-    ~Worker() { stop(); }
-
-    void post(double delaySeconds, std::function<void()> task)
-    {
-        const std::lock_guard<std::mutex> guard(lock_);
-        if (!thread_.joinable()) {
-            stopping_ = false;
-            thread_ = std::thread([this] { run(); });
-        }
-        const auto due = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
-                                                  std::chrono::duration<double>(delaySeconds));
-        auto at = std::upper_bound(queue_.begin(), queue_.end(), due,
-                                   [](const SteadyClock::time_point& t, const Task& task) { return t < task.due; });
-        queue_.insert(at, Task{due, std::move(task)});
-        wake_.notify_all();
-    }
-
-    void waitUntilIdle()
-    {
-        std::unique_lock<std::mutex> guard(lock_);
-        idle_.wait(guard, [this] { return queue_.empty() && !busy_; });
-    }
-
-    // Drops what is still queued.
-    void stop()
-    {
-        {
-            const std::lock_guard<std::mutex> guard(lock_);
-            stopping_ = true;
-            queue_.clear();
-            wake_.notify_all();
-        }
-        if (thread_.joinable()) thread_.join();
-        idle_.notify_all();
-    }
-
-private:
-    struct Task {
-        SteadyClock::time_point due;
-        std::function<void()> run;
-    };
-
-    void run()
-    {
-        std::unique_lock<std::mutex> guard(lock_);
-        while (!stopping_) {
-            if (queue_.empty()) {
-                idle_.notify_all();
-                wake_.wait(guard);
-                continue;
-            }
-            // A copy: the queue may grow or be cleared while this thread sleeps.
-            const SteadyClock::time_point due = queue_.front().due;
-            if (SteadyClock::now() < due) {
-                wake_.wait_until(guard, due);
-                continue;
-            }
-            Task task = std::move(queue_.front());
-            queue_.erase(queue_.begin());
-            busy_ = true;
-            guard.unlock();
-            task.run();
-            guard.lock();
-            busy_ = false;
-        }
-    }
-
-    std::mutex lock_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::vector<Task> queue_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-
 struct ServiceState {
     std::mutex lock;
     bool timed = false;
@@ -114,10 +31,10 @@ ServiceState& state()
 }
 
 // Made after the state it reads, so it is stopped before that state goes at exit.
-Worker& worker()
+AdWorker& worker()
 {
     state();
-    static Worker w;
+    static AdWorker w;
     return w;
 }
 
@@ -195,7 +112,7 @@ void AdService::deliver(std::function<void()> event)
         worker().post(0.0, std::move(event));
         return;
     }
-    std::thread(std::move(event)).join();
+    AdWorker::runAndWait(std::move(event));
 }
 
 int AdService::answerLoads(AdKind kind, bool loaded, const std::string& message)

@@ -16,12 +16,11 @@ constexpr std::size_t kMaxFileBytes = 1024;
 std::string randomUuid()
 {
     std::random_device device;
-    std::uniform_int_distribution<int> nibble(0, 15);
     static const char hex[] = "0123456789abcdef";
     std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
     for (char& c : id) {
-        if (c == 'x') c = hex[nibble(device)];
-        if (c == 'y') c = hex[8 + nibble(device) % 4];
+        if (c == 'x') c = hex[device() & 15u];
+        if (c == 'y') c = hex[8 + (device() & 3u)];
     }
     return id;
 }

@@ -6,7 +6,8 @@
 // holds up a frame. A request is an HTTP GET whose answer and network errors are ignored;
 // the first request curl refuses to make (a malformed URL) is logged. The thread
 // starts with the first request and is stopped and joined when the program ends; requests
-// still waiting then are dropped.
+// still waiting then are dropped. In the browser the page's fetch sends them instead, in the
+// background too, and no thread is started.
 class HitSender {
 public:
     // Hands the URL to the thread and returns at once. When too many are waiting (the

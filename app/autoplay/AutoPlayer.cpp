@@ -120,8 +120,7 @@ void AutoPlayer::aim(const Swing& now, float degreesPerSecond)
     const Swing then = now.after(reaction_, degreesPerSecond, dt_);
     const HookSight::Hit hit = sight_.along({then.dirX(), then.dirY()}, reaction_ * dt_);
     if (target == nullptr || hit.object != target) return;
-    std::uniform_int_distribution<int> jitter(-1, 1);
-    pending_ = Pending{frame_ + reaction_ + jitter(random_), Act::launch};
+    pending_ = Pending{frame_ + reaction_ + random_.range(-1, 2), Act::launch};
 }
 
 std::optional<AutoPlayer::Plan> AutoPlayer::bestThrow(const Swing& now, float degreesPerSecond) const

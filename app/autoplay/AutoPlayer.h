@@ -2,13 +2,13 @@
 
 #include "app/autoplay/HookSight.h"
 #include "app/autoplay/Swing.h"
+#include "engine/core/RandomStream.h"
 #include "engine/core/Ref.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
 #include <optional>
-#include <random>
 
 namespace engine {
 class GameObject;
@@ -69,7 +69,7 @@ private:
     engine::World& world_;
     float dt_;
     int reaction_;
-    std::mt19937_64 random_;
+    engine::RandomStream random_;
     HookSight sight_;
     long frame_ = 0;
     long lookedAt_ = -1;

@@ -2,6 +2,7 @@
 
 #include "app/runner/HeadlessRunner.h"
 #include "app/session/Startup.h"
+#include "app/window/FrameLoop.h"
 #include "app/window/InputRecorder.h"
 #include "app/window/StepAccumulator.h"
 #include "engine/backend/EventMapper.h"
@@ -109,17 +110,18 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
 int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, const std::string* scriptText,
                          InputRecorder* recorder)
 {
-    WindowGame game(window, options.dt);
-    Startup::loadFirstScene(game.world_);
+    // On the heap: in the browser the played loop goes on after this call's stack is gone.
+    std::unique_ptr<WindowGame> game(new WindowGame(window, options.dt));
+    Startup::loadFirstScene(game->world_);
     if (scriptText != nullptr) {
         try {
-            return game.runScript(splitScript(*scriptText), options.screenshot);
+            return game->runScript(splitScript(*scriptText), options.screenshot);
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 2;
         }
     }
-    return game.play(recorder);
+    return game->play(recorder);
 }
 
 WindowGame::WindowGame(engine::SdlWindow& window, double dt) : window_(window), dt_(dt), renderer_(window.renderer())
@@ -161,27 +163,40 @@ void WindowGame::applicationPause(bool paused, InputRecorder* recorder)
 
 int WindowGame::play(InputRecorder* recorder)
 {
-    engine::EventMapper events(window_, {[this, recorder](bool paused) { applicationPause(paused, recorder); },
-                                         [this] { quit_ = true; }, [this] { fitScreen(); }});
-    StepAccumulator steps(dt_, maxCatchUpSteps);
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    while (!quit_) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) events.handle(e);
-        const Clock::time_point now = Clock::now();
-        const int due = steps.advance(std::chrono::duration<double>(now - last).count());
-        last = now;
-        for (int i = 0; i < due && !quit_; ++i) {
-            events.beginFrame();
-            if (recorder) recorder->beforeStep();
-            presentThisStep_ = i == due - 1;
-            world_.step(dt_);
-            engine::Input::endFrame();
+    // Held by the loop itself, not by this call's stack, which the browser does not keep.
+    struct Loop {
+        Loop(WindowGame& game, InputRecorder* recorder)
+            : events(game.window_, {[&game, recorder](bool paused) { game.applicationPause(paused, recorder); },
+                                    [&game] { game.quit_ = true; }, [&game] { game.fitScreen(); }}),
+              steps(game.dt_, maxCatchUpSteps), last(Clock::now())
+        {
         }
-        if (due == 0) SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor(steps.untilNextStep() * 1000.0))));
-    }
+        engine::EventMapper events;
+        StepAccumulator steps;
+        Clock::time_point last;
+    };
+    auto loop = std::make_shared<Loop>(*this, recorder);
+    FrameLoop::run([this, loop, recorder] { return pass(loop->events, loop->steps, loop->last, recorder); });
     return 0;
+}
+
+double WindowGame::pass(engine::EventMapper& events, StepAccumulator& steps, Clock::time_point& last,
+                        InputRecorder* recorder)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) events.handle(e);
+    const Clock::time_point now = Clock::now();
+    const int due = steps.advance(std::chrono::duration<double>(now - last).count());
+    last = now;
+    for (int i = 0; i < due && !quit_; ++i) {
+        events.beginFrame();
+        if (recorder) recorder->beforeStep();
+        presentThisStep_ = i == due - 1;
+        world_.step(dt_);
+        engine::Input::endFrame();
+    }
+    if (quit_) return -1.0;
+    return due == 0 ? steps.untilNextStep() : 0.0;
 }
 
 int WindowGame::runScript(const std::vector<ScriptCommand>& script, const std::string& screenshot)

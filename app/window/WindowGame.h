@@ -5,12 +5,15 @@
 #include "engine/backend/FrameRenderer.h"
 #include "engine/core/World.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 class InputRecorder;
+class StepAccumulator;
 
 namespace engine {
+class EventMapper;
 class SdlWindow;
 }
 
@@ -22,15 +25,21 @@ public:
     // Opens the window and runs the first scene; returns the process's exit status.
     static int run(const GameOptions& options, const std::string& scriptText);
 
+    ~WindowGame();
+
 private:
     WindowGame(engine::SdlWindow& window, double dt);
-    ~WindowGame();
 
     // Plays, or runs the script when one is given, in a world that lives for the call.
     static int runWorld(engine::SdlWindow& window, const GameOptions& options, const std::string* scriptText,
                         InputRecorder* recorder);
 
+    using Clock = std::chrono::steady_clock;
+
     int play(InputRecorder* recorder);
+    // One pass of the played loop: the input, the steps due since `last`, one drawn frame.
+    // Returns the seconds until the next step is due, or -1 once the player quits.
+    double pass(engine::EventMapper& events, StepAccumulator& steps, Clock::time_point& last, InputRecorder* recorder);
     int runScript(const std::vector<ScriptCommand>& script, const std::string& screenshot);
     void present(const glm::vec4& background);
     void applicationPause(bool paused, InputRecorder* recorder);

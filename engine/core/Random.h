@@ -17,9 +17,6 @@ public:
     static float range(float min, float max);
     // A real number in [0, 1].
     static float value();
-
-private:
-    static std::uint64_t next();
 };
 
 } // namespace engine

@@ -21,6 +21,13 @@ const char* const kAppFolder = "hookstone";
 // Another copy of the game holding the file gets this long to let go before a save fails.
 const int kBusyTimeoutMs = 2000;
 const PrefType kAllTypes[] = {PrefType::Int, PrefType::Float, PrefType::String};
+#ifdef __EMSCRIPTEN__
+// The browser's file system has no shared memory for a write-ahead log; a rollback journal
+// leaves the file whole after each commit, which is when the page copies it to its storage.
+const char* const kJournalMode = "PRAGMA journal_mode=DELETE";
+#else
+const char* const kJournalMode = "PRAGMA journal_mode=WAL";
+#endif
 
 const char* const kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
@@ -423,7 +430,7 @@ int PreferenceStore::makeWritable(std::string& problem)
         problem = "the file is read-only";
         return SQLITE_READONLY;
     }
-    int rc = exec(db_, "PRAGMA journal_mode=WAL");
+    int rc = exec(db_, kJournalMode);
     if (rc == SQLITE_OK) {
         rc = exec(db_, "PRAGMA synchronous=FULL");
     }

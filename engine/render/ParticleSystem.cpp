@@ -68,7 +68,7 @@ void ParticleSystem::Stop() { emitting_ = false; }
 
 float ParticleSystem::random(float min, float max)
 {
-    return std::uniform_real_distribution<float>(min, std::max(min, max))(random_);
+    return random_.range(min, std::max(min, max));
 }
 
 void ParticleSystem::Emit(int count)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/core/RandomStream.h"
 #include "engine/render/SpriteAsset.h"
 
 #include <glm/glm.hpp>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -67,7 +67,7 @@ private:
     bool emitting_ = false;
     float cycleTime_ = 0.0f;
     float owed_ = 0.0f; // fraction of a particle the rate has built up
-    std::minstd_rand random_;
+    RandomStream random_;
     SpriteSlot slot_;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/RandomStream.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,27 @@ TEST(RandomTest, TheSameSeedGivesTheSameGame)
     EXPECT_NE(draw(42), draw(43));
     engine::Random::seed(42);
     EXPECT_EQ(engine::Random::currentSeed(), 42u);
+}
+
+// Pinned numbers: a seed must draw the same on every compiler and standard library,
+// or a seed replays differently in the browser than natively.
+TEST(RandomTest, AStreamDrawsTheSameNumbersEverywhere)
+{
+    engine::RandomStream stream(42);
+    std::vector<int> v;
+    for (int i = 0; i < 6; ++i) v.push_back(stream.range(0, 1000));
+    EXPECT_EQ(v, (std::vector<int>{742, 102, 9, 193, 476, 584}));
+    EXPECT_FLOAT_EQ(stream.value(), 0.719258606f);
+}
+
+TEST(RandomTest, AStreamLeavesTheGamesSequenceAlone)
+{
+    engine::Random::seed(5);
+    const int first = engine::Random::range(0, 1000000);
+    engine::Random::seed(5);
+    engine::RandomStream other(5);
+    for (int i = 0; i < 10; ++i) other.range(0, 10);
+    EXPECT_EQ(engine::Random::range(0, 1000000), first);
 }
 
 } // namespace
