@@ -129,12 +129,13 @@ TEST_F(GameSettingsTest, TheRunnersSetHoldsNumbersToTheSameRanges)
         const char* field;
         const char* value;
         double expected;
+        bool refused = false; // not a number at all: the runner's own check turns it away
     };
     const Case cases[] = {
         {"GameSettings.ads.rewardedVideoSeconds", "3", 3.0},
         {"GameSettings.ads.rewardedVideoSeconds", "-1", 5.0},
         {"GameSettings.ads.rewardedVideoSeconds", "1e308", 5.0},
-        {"GameSettings.ads.rewardedVideoSeconds", "nan", 5.0},
+        {"GameSettings.ads.rewardedVideoSeconds", "nan", 5.0, true},
         {"GameSettings.ads.loadFailureChance", "1", 1.0},
         {"GameSettings.ads.loadFailureChance", "1.5", 0.0},
         {"GameSettings.ads.loadFailureChance", "-0.1", 0.0},
@@ -143,12 +144,13 @@ TEST_F(GameSettingsTest, TheRunnersSetHoldsNumbersToTheSameRanges)
         SCOPED_TRACE(std::string(c.field) + " " + c.value);
         GameSettings::reset();
         engine::Log::takeRecent();
-        EXPECT_EQ(engine::StaticFields::set(c.field, c.value), "");
+        const std::string problem = engine::StaticFields::set(c.field, c.value);
+        EXPECT_EQ(problem.empty(), !c.refused) << problem;
         const double now = std::string(c.field).find("Seconds") != std::string::npos ? GameSettings::rewardedVideoSeconds
                                                                                       : GameSettings::adLoadFailureChance;
         EXPECT_DOUBLE_EQ(now, c.expected);
         const auto lines = engine::Log::takeRecent();
-        const bool defaulted = c.expected != std::strtod(c.value, nullptr);
+        const bool defaulted = !c.refused && c.expected != std::strtod(c.value, nullptr);
         ASSERT_EQ(lines.size(), defaulted ? 1u : 0u);
         if (defaulted) {
             EXPECT_NE(lines[0].find(std::string(c.field) + " "), std::string::npos) << lines[0];
