@@ -50,6 +50,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // The back key: asks whether to quit.
+    void askQuit();
     void declareFields(engine::Fields& fields) override;
 
 private:
