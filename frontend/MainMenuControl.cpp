@@ -182,6 +182,10 @@ void MainMenuControl::Update()
 {
     if (rewardedGrant_.take()) DoRewardVideo();
     if (engine::Input::backPressed()) askQuit();
+    if (askingQuit_ && !MenuController::exitGame) {
+        askingQuit_ = false;
+        PopupsControl::SetSharedMask(false);
+    }
 }
 
 void MainMenuControl::askQuit()
@@ -191,6 +195,9 @@ void MainMenuControl::askQuit()
     const bool popupOpen = popups != nullptr && popups->Mask && popups->Mask->activeSelf();
     if (MenuController::exitGame || popupOpen) return;
     MenuController::exitGame = true;
+    askingQuit_ = true;
+    // The cover keeps the menu's buttons from the pointer (and the focus) while it asks.
+    PopupsControl::SetSharedMask(true);
     gameObject().world().instantiate("QuestionExitGame", glm::vec3(0.0f));
 }
 

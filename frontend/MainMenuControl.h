@@ -55,6 +55,7 @@ public:
     void declareFields(engine::Fields& fields) override;
 
 private:
+    bool askingQuit_ = false;
     static void loadProgress();
     // The money and dynamite a give-up falls back to, kept every fifth level.
     static void storeCheckpoint(int level);
