@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderPass.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -55,6 +56,7 @@ int runHeadless(const GameOptions& options, const std::string& script)
     // Nothing is drawn, but the frame's draws are still collected and dropped.
     engine::RenderPass::install(world);
     engine::Physics2D::install(world);
+    engine::Focus::install(world);
     Startup::loadFirstScene(world);
     HeadlessRunner runner(world, options.dt, std::cout);
     try {
@@ -71,6 +73,7 @@ int runAutoplay(const GameOptions& options)
 {
     engine::World world;
     engine::Physics2D::install(world);
+    engine::Focus::install(world);
     Startup::loadFirstScene(world);
     HeadlessRunner runner(world, options.dt, std::cout);
     AutoplayRun run(runner, std::cout, std::cerr, options.seed.value_or(1));
@@ -117,6 +120,7 @@ int main(int argc, char** argv)
     if (!options.content.empty()) engine::Resources::addContentFolder(options.content);
     addRecordedInputCommands();
     engine::RenderPass::addCollector(&engine::Canvas::drawAll);
+    engine::RenderPass::addCollector(&engine::Focus::drawAll);
     // A recording names its seed so that headless can replay it.
     if (!options.record.empty() && !options.seed) options.seed = std::random_device{}();
     if (!Startup::begin(options)) return 1;

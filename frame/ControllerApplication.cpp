@@ -52,7 +52,9 @@ void ControllerApplication::Start()
 void ControllerApplication::Update()
 {
     if (delay > 0) delay -= engine::Time::deltaTime();
-    if (engine::Input::backPressed() && !GamePlayControl::paused) pauseLevel();
+    if (!engine::Input::backPressed()) return;
+    if (!GamePlayControl::paused) pauseLevel();
+    else if (GamePlayControl* control = GamePlayControl::Instance()) control->resumeFromPausePopup();
 }
 
 void ControllerApplication::OnApplicationPause(bool pauseStatus)

@@ -5,6 +5,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/AchievementControl.h"
 #include "frontend/HandBookControl.h"
@@ -16,6 +18,7 @@
 #include "frontend/ShopIapControl.h"
 #include "frontend/ShopItemControl.h"
 #include "inhabitants/ItemManager.h"
+#include "legacy/MenuController.h"
 #include "legacy/TimeScript.h"
 #include "profile/Player.h"
 
@@ -178,6 +181,24 @@ void MainMenuControl::HandleRewardClosed()
 void MainMenuControl::Update()
 {
     if (rewardedGrant_.take()) DoRewardVideo();
+    if (engine::Input::backPressed()) askQuit();
+    if (askingQuit_ && !MenuController::exitGame) {
+        askingQuit_ = false;
+        PopupsControl::SetSharedMask(false);
+    }
+}
+
+void MainMenuControl::askQuit()
+{
+    // The legacy menu's quit question, one at a time, and not over another popup.
+    PopupsControl* popups = PopupsControl::Instance();
+    const bool popupOpen = popups != nullptr && popups->Mask && popups->Mask->activeSelf();
+    if (MenuController::exitGame || popupOpen) return;
+    MenuController::exitGame = true;
+    askingQuit_ = true;
+    // The cover keeps the menu's buttons from the pointer (and the focus) while it asks.
+    PopupsControl::SetSharedMask(true);
+    gameObject().world().instantiate("QuestionExitGame", glm::vec3(0.0f));
 }
 
 void MainMenuControl::DoRewardVideo()

@@ -49,9 +49,12 @@ public:
 
     void Start() override;
     void Update() override;
+    // The back key: asks whether to quit.
+    void askQuit();
     void declareFields(engine::Fields& fields) override;
 
 private:
+    bool askingQuit_ = false;
     static void loadProgress();
     // The money and dynamite a give-up falls back to, kept every fifth level.
     static void storeCheckpoint(int level);

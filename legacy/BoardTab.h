@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/input/SpriteButton.h"
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -8,7 +8,7 @@
 // What the three tabs of the legacy achievements board share: the selected and unselected
 // pictures, an optional page shown while the tab is selected, and the drawing orders a press
 // gives the board's objects.
-class BoardTab : public engine::Component {
+class BoardTab : public engine::SpriteButton {
 public:
     std::string spriteActive;
     std::string spriteDeactive;

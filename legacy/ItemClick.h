@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/input/SpriteButton.h"
 
 #include <string>
 
 // An item icon of the handbook: picks the entry the handbook shows, by the icon's object name.
-class ItemClick : public engine::Component {
+class ItemClick : public engine::SpriteButton {
 public:
     // The handbook entry of an icon name, 0 for a name that is not an item.
     static int entryOf(const std::string& iconName);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/input/SpriteButton.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ class GameObject;
 // Base of the legacy sprite buttons: the picture swaps between `Normal` and `Hover` while the
 // pointer is over the object; the subclasses react to the press. Most of them sit in a popup
 // template and close it by destroying their parent.
-class LegacyButton : public engine::Component {
+class LegacyButton : public engine::SpriteButton {
 public:
     std::string Normal;
     std::string Hover;

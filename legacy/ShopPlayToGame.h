@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/input/SpriteButton.h"
 
 #include <string>
 
 // The legacy shop's play button: keeps a checkpoint before every fifth level and goes on to
 // the level through the chapter picture or the target screen.
-class ShopPlayToGame : public engine::Component {
+class ShopPlayToGame : public engine::SpriteButton {
 public:
     // Sprite paths: at rest and with the pointer over it.
     std::string Normal;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/input/SpriteButton.h"
 #include "engine/ui/GUIStyle.h"
 
 #include <glm/glm.hpp>
@@ -11,7 +11,7 @@
 // A power-up of the legacy shop, on the shelf or in the cart. Pressed on the shelf it is
 // bought with money and a small copy goes into the first free cart slot; pressed in the cart
 // it is taken back for half its price and returns to where it stood on the shelf.
-class itemController : public engine::Component {
+class itemController : public engine::SpriteButton {
 public:
     static constexpr int cartSlots = 3;
     static constexpr float notEnoughSeconds = 2.0f;

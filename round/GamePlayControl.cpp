@@ -353,6 +353,11 @@ void GamePlayControl::winLevel()
 
 // --- the popups ---
 
+void GamePlayControl::resumeFromPausePopup()
+{
+    if (pauseControl && pauseControl->gameObject().activeInHierarchy()) pauseControl->CloseClick();
+}
+
 void GamePlayControl::showPausePopup()
 {
     engine::Log::line("level " + levelText() + " paused");

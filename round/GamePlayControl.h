@@ -35,6 +35,8 @@ public:
 
     engine::Ref<GamePlayManager> gamePlayManager;
     engine::Ref<PauseControl> pauseControl;
+    // The back key while the pause popup shows: the popup closes and the level goes on.
+    void resumeFromPausePopup();
     engine::Ref<ScoreBar> scoreBar;
     engine::Ref<PopupWinControl> popupWinControl;
     engine::Ref<PopupLoseControl> popupLoseControl;

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Focus.h"
 #include "frame/ControllerApplication.h"
 #include "inhabitants/InstanceItem.h"
 #include "round/CatchCatalogue.h"
@@ -125,6 +126,8 @@ void wagonController::Update()
         if (audio()) audio()->SoundKeoNgoamStop();
         return;
     }
+    // While the level runs, the keys launch and walk instead of moving a focus.
+    if (engine::Focus* focus = engine::Focus::of(gameObject().world())) focus->claimPlayKeys();
     if (ControllerApplication::delay > 0) return;
     if (!findHook()) return;
     if (!isDragDown && !isDragUp) Hook::checkDrag = 0;

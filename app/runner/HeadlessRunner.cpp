@@ -6,10 +6,12 @@
 #include "engine/core/StaticFields.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/backend/VirtualPointer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Gui.h"
 #include "services/GameSettings.h"
 
@@ -17,6 +19,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <optional>
 
 using engine::Input;
 
@@ -85,7 +89,10 @@ nlohmann::json HeadlessRunner::dump() const
         objects.push_back(o->name());
         tags[o->tag()] = tags.value(o->tag(), 0) + 1;
     }
+    const engine::Focus* focus = engine::Focus::of(world_);
+    const auto focused = focus ? focus->focusedName() : std::nullopt;
     return {{"scene", world_.sceneName()},
+            {"focus", focused ? nlohmann::json(*focused) : nlohmann::json(nullptr)},
             {"frame", engine::Time::frameCount()},
             {"time", engine::Time::time()},
             {"player", player},
@@ -191,6 +198,43 @@ void runClick(HeadlessRunner& r, const ScriptCommand& c)
     if (index < 0 || index >= static_cast<long>(buttons.size()))
         throw ScriptError(c.line, "button index " + std::to_string(index) + " out of " + std::to_string(buttons.size()));
     buttons[static_cast<std::size_t>(index)]->press();
+}
+
+std::optional<Input::NavKey> navKey(const std::string& name)
+{
+    static const std::map<std::string, Input::NavKey> keys{{"up", Input::NavKey::Up},
+                                                           {"down", Input::NavKey::Down},
+                                                           {"left", Input::NavKey::Left},
+                                                           {"right", Input::NavKey::Right},
+                                                           {"space", Input::NavKey::Accept},
+                                                           {"enter", Input::NavKey::Accept}};
+    auto it = keys.find(name);
+    return it == keys.end() ? std::nullopt : std::optional(it->second);
+}
+
+// As the window's keys: in the level Space and Down launch the hook (a tap under the miner);
+// elsewhere the arrows move the focus and Space and Enter press it. Enter also edits the
+// text field that has the keyboard, and then presses nothing.
+void runKey(HeadlessRunner& r, const ScriptCommand& c)
+{
+    const std::string& k = c.args[0];
+    if (k == "back") return r.schedule(1, [] { Input::pressBack(); });
+    if (k == "backspace") return r.schedule(1, [] { Input::pressBackspace(); });
+    const Input::NavKey key = *navKey(k);
+    if (k == "enter") {
+        return r.schedule(1, [key] {
+            Input::pressEnter();
+            if (!Input::textFocused()) Input::pressNav(key);
+        });
+    }
+    const engine::Focus* focus = engine::Focus::of(r.world());
+    const bool launches = k == "space" || k == "down";
+    if (launches && focus != nullptr && focus->playKeys()) {
+        r.schedule(1, [] { Input::press(engine::VirtualPointer::launchPoint); });
+        r.schedule(2, [] { Input::release(); });
+        return;
+    }
+    r.schedule(1, [key] { Input::pressNav(key); });
 }
 
 void runSpawn(HeadlessRunner& r, const ScriptCommand& c)
@@ -308,18 +352,12 @@ void HeadlessRunner::addBuiltins()
                             r.schedule(1, [p] { Input::press(p); });
                             r.schedule(1 + frames, [] { Input::release(); });
                         }});
-    addCommand("key", {"key back|enter|backspace", 1, 1,
+    addCommand("key", {"key back|enter|backspace|up|down|left|right|space", 1, 1,
                        [](const ScriptCommand& c) {
-                           const std::string& k = c.args[0];
-                           if (k != "back" && k != "enter" && k != "backspace")
-                               throw ScriptError(c.line, "unknown key '" + k + "'");
+                           if (c.args[0] != "back" && c.args[0] != "backspace" && !navKey(c.args[0]))
+                               throw ScriptError(c.line, "unknown key '" + c.args[0] + "'");
                        },
-                       [](HeadlessRunner& r, const ScriptCommand& c) {
-                           const std::string& k = c.args[0];
-                           if (k == "back") r.schedule(1, [] { Input::pressBack(); });
-                           else if (k == "enter") r.schedule(1, [] { Input::pressEnter(); });
-                           else r.schedule(1, [] { Input::pressBackspace(); });
-                       }});
+                       runKey});
     addCommand("type", {"type TEXT", 1, 1, nullptr,
                         [](HeadlessRunner& r, const ScriptCommand& c) {
                             const std::string text = c.args[0];

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/Focus.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/TextMetrics.h"
@@ -129,6 +130,7 @@ WindowGame::WindowGame(engine::SdlWindow& window, double dt) : window_(window), 
     fitScreen();
     engine::RenderPass::install(world_, [this](const glm::vec4& background) { present(background); });
     engine::Physics2D::install(world_);
+    engine::Focus::install(world_);
     engine::TextMetrics::setMeasure([this](const std::string& text, float fontSize, bool bold) {
         return renderer_.measureText(text, fontSize, bold);
     });

@@ -1,8 +1,10 @@
 #include "engine/backend/EventMapper.h"
 
 #include "engine/backend/SdlWindow.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Focus.h"
 
 namespace engine {
 
@@ -47,9 +49,7 @@ void EventMapper::handle(const SDL_Event& e)
     case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(e.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: controllerButton(e.cbutton); break;
-    case SDL_CONTROLLERAXISMOTION:
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) virtual_.setStick(static_cast<float>(e.caxis.value) / 32767.0f);
-        break;
+    case SDL_CONTROLLERAXISMOTION: axis(e.caxis); break;
     default: break;
     }
 }
@@ -65,11 +65,24 @@ void EventMapper::beginFrame()
         actions_.applicationPause(true);
         resumeNext_ = true;
     }
-    virtual_.beginFrame();
+    virtual_.beginFrame(playing());
     // Typed text only while a field has the keyboard, so Space is the launch key otherwise.
     const bool typing = SDL_IsTextInputActive() == SDL_TRUE;
     if (Input::textFocused() && !typing) SDL_StartTextInput();
     if (!Input::textFocused() && typing) SDL_StopTextInput();
+}
+
+bool EventMapper::playing()
+{
+    const Focus* focus = World::exists() ? Focus::of(World::current()) : nullptr;
+    return focus == nullptr || focus->playKeys();
+}
+
+void EventMapper::launchOrAccept(Input::NavKey key)
+{
+    // The level launches the hook; a menu moves or presses its focus.
+    if (playing()) virtual_.launch();
+    else Input::pressNav(key);
 }
 
 void EventMapper::window(const SDL_WindowEvent& e)
@@ -98,16 +111,32 @@ void EventMapper::key(const SDL_KeyboardEvent& e)
     // Key-ups still pass, so walking keys held when a field took the keyboard let go.
     if (down && Input::textFocused() && editKey(e)) return;
     switch (e.keysym.scancode) {
-    case SDL_SCANCODE_LEFT: virtual_.setKey(VirtualPointer::Side::Left, down); return;
-    case SDL_SCANCODE_RIGHT: virtual_.setKey(VirtualPointer::Side::Right, down); return;
+    case SDL_SCANCODE_LEFT:
+        virtual_.setKey(VirtualPointer::Side::Left, down);
+        if (down) Input::pressNav(Input::NavKey::Left);
+        return;
+    case SDL_SCANCODE_RIGHT:
+        virtual_.setKey(VirtualPointer::Side::Right, down);
+        if (down) Input::pressNav(Input::NavKey::Right);
+        return;
+    case SDL_SCANCODE_UP:
+        if (down) Input::pressNav(Input::NavKey::Up);
+        return;
     default: break;
     }
-    if (!down || e.repeat) return;
+    if (!down) return;
+    // Held arrows step the focus on; a held launch key launches once.
+    if (e.keysym.scancode == SDL_SCANCODE_DOWN) {
+        if (!e.repeat || !playing()) launchOrAccept(Input::NavKey::Down);
+        return;
+    }
+    if (e.repeat) return;
     switch (e.keysym.scancode) {
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK: Input::pressBack(); break;
-    case SDL_SCANCODE_SPACE:
-    case SDL_SCANCODE_DOWN: virtual_.launch(); break;
+    case SDL_SCANCODE_SPACE: launchOrAccept(Input::NavKey::Accept); break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: Input::pressNav(Input::NavKey::Accept); break;
     case SDL_SCANCODE_P: pauseKey_ = true; break;
     case SDL_SCANCODE_F11: window_.toggleFullscreen(); break;
     default: break;
@@ -152,16 +181,40 @@ void EventMapper::controllerButton(const SDL_ControllerButtonEvent& e)
 {
     const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
     switch (e.button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: virtual_.setPad(VirtualPointer::Side::Left, down); return;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: virtual_.setPad(VirtualPointer::Side::Right, down); return;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        virtual_.setPad(VirtualPointer::Side::Left, down);
+        if (down) Input::pressNav(Input::NavKey::Left);
+        return;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        virtual_.setPad(VirtualPointer::Side::Right, down);
+        if (down) Input::pressNav(Input::NavKey::Right);
+        return;
     default: break;
     }
     if (!down) return;
     switch (e.button) {
-    case SDL_CONTROLLER_BUTTON_A: virtual_.launch(); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: Input::pressNav(Input::NavKey::Up); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Input::pressNav(Input::NavKey::Down); break;
+    case SDL_CONTROLLER_BUTTON_A: launchOrAccept(Input::NavKey::Accept); break;
     case SDL_CONTROLLER_BUTTON_B: Input::pressBack(); break;
     case SDL_CONTROLLER_BUTTON_START: pauseKey_ = true; break;
     default: break;
+    }
+}
+
+void EventMapper::axis(const SDL_ControllerAxisEvent& e)
+{
+    const float value = static_cast<float>(e.value) / 32767.0f;
+    // A stick pushed past half way is one step of the focus, like a key going down.
+    const int side = value > stickStep ? 1 : value < -stickStep ? -1 : 0;
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        virtual_.setStick(value);
+        if (side != stickX_ && side != 0) Input::pressNav(side > 0 ? Input::NavKey::Right : Input::NavKey::Left);
+        stickX_ = side;
+    } else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        // SDL's y grows downwards.
+        if (side != stickY_ && side != 0) Input::pressNav(side > 0 ? Input::NavKey::Down : Input::NavKey::Up);
+        stickY_ = side;
     }
 }
 

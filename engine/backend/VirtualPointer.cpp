@@ -22,8 +22,9 @@ glm::vec2 VirtualPointer::walkPoint(int direction)
     return {static_cast<float>(direction) * (Screen::halfWorldWidth() - edgeMargin), walkHeight};
 }
 
-void VirtualPointer::beginFrame()
+void VirtualPointer::beginFrame(bool playing)
 {
+    if (!playing) launchRequested_ = false;
     if (tap_ == Tap::Release) {
         Input::release();
         tap_ = Tap::None;
@@ -42,7 +43,7 @@ void VirtualPointer::beginFrame()
         tap_ = Tap::Release;
         return;
     }
-    const int direction = walkDirection();
+    const int direction = playing ? walkDirection() : 0;
     if (direction == walking_) return;
     if (direction == 0) Input::release();
     else if (walking_ == 0) Input::press(walkPoint(direction));

@@ -20,8 +20,8 @@ public:
     // The stick's x from -1 to 1.
     void setStick(float x) { stick_ = x; }
 
-    // Feeds Input for the coming frame.
-    void beginFrame();
+    // Feeds Input for the coming frame; while the keys don't play (a menu has them), no touch is held.
+    void beginFrame(bool playing);
 
 private:
     enum class Tap { None, Press, Release };

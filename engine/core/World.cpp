@@ -317,6 +317,7 @@ void World::loadSceneNow(const std::string& sceneName)
 void World::step(double dt)
 {
     Time::beginFrame(dt);
+    if (hooks_.input) hooks_.input();
     if (hooks_.physics) hooks_.physics(Time::deltaTime());
     startPending();
     updateAll();

@@ -16,6 +16,8 @@ namespace engine {
 
 // The hooks the platform layers plug into the frame.
 struct FrameHooks {
+    // First in the frame, before the physics: what turns keys into the frame's pointer.
+    std::function<void()> input;
     std::function<void(float dt)> physics;
     std::function<void()> render;
 };

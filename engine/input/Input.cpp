@@ -40,6 +40,7 @@ void Input::endFrame()
     s.backspace = false;
     s.enter = false;
     s.moved = false;
+    s.nav = 0;
     s.typed.clear();
 }
 

@@ -11,6 +11,10 @@ namespace engine {
 // Backends feed it; game code reads it.
 class Input {
 public:
+    // The keys that move the interface's focus and press the focused button (Space, Enter or a
+    // controller's A is Accept).
+    enum class NavKey { Up, Down, Left, Right, Accept };
+
     // The pointer went down this frame (a tap began).
     static bool pointerDown() { return state().down; }
     static bool pointerHeld() { return state().held; }
@@ -30,6 +34,8 @@ public:
     static const std::string& inputString() { return state().typed; }
     static bool backspacePressed() { return state().backspace; }
     static bool enterPressed() { return state().enter; }
+    static bool navPressed(NavKey key) { return (state().nav & navBit(key)) != 0; }
+    static bool anyNavPressed() { return state().nav != 0; }
     // A text field holds the keyboard: the backend then sends typed text instead of game keys.
     static bool textFocused() { return state().textOwner != nullptr; }
     static void takeTextFocus(const void* owner) { state().textOwner = owner; }
@@ -44,6 +50,7 @@ public:
     static void typeText(const std::string& text) { state().typed += text; }
     static void pressBackspace() { state().backspace = true; }
     static void pressEnter() { state().enter = true; }
+    static void pressNav(NavKey key) { state().nav |= navBit(key); }
     // Clears this frame's edges; called after every frame.
     static void endFrame();
     static void reset() { state() = State{}; }
@@ -57,10 +64,12 @@ private:
         bool backspace = false;
         bool enter = false;
         bool moved = false;
+        unsigned nav = 0;
         std::string typed;
         const void* textOwner = nullptr;
         glm::vec2 world{0.0f};
     };
+    static unsigned navBit(NavKey key) { return 1u << static_cast<unsigned>(key); }
     static State& state();
 };
 

@@ -36,6 +36,7 @@ struct FrameState {
     int order = 0;
     std::vector<Group> groups;
     std::vector<std::string> buttonStyles; // of the buttons drawn this frame, in order
+    std::vector<GUI::DrawnButton> buttons;  // the same buttons, placed
     std::optional<glm::vec2> pressPoint;    // where the pointer went down, while it is held
     std::vector<ScriptedPress> scripted;
 };
@@ -57,6 +58,7 @@ FrameState& currentFrame()
     f.order = 0;
     f.groups.clear();
     f.buttonStyles.clear();
+    f.buttons.clear();
     // A scripted press waits one frame for its button.
     std::erase_if(f.scripted, [now](const ScriptedPress& p) { return p.armedInFrame + 1 < now; });
     if (Input::pointerDown()) f.pressPoint = pointerGui();
@@ -174,6 +176,7 @@ bool GUI::Button(const GuiRect& rect, const GUIContent& content, const GUIStyle&
     if (!p.visible) return false;
     const long index = std::count(f.buttonStyles.begin(), f.buttonStyles.end(), style.name);
     f.buttonStyles.push_back(style.name);
+    f.buttons.push_back({style.name, index, p.min, p.max});
 
     const bool hovered = p.contains(pointerGui());
     const bool pressedHere = f.pressPoint && p.contains(*f.pressPoint);
@@ -228,6 +231,14 @@ std::string GUI::pressNamed(const std::string& styleName, long index)
         return "button index " + std::to_string(index) + " out of " + std::to_string(count);
     f.scripted.push_back({styleName, index, Time::frameCount()});
     return {};
+}
+
+const std::vector<GUI::DrawnButton>& GUI::drawnButtons()
+{
+    // An interface not drawn in the last frame has no buttons now.
+    static const std::vector<DrawnButton> none;
+    const FrameState& f = state();
+    return f.frame + 1 >= Time::frameCount() ? f.buttons : none;
 }
 
 void GUI::reset()

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -54,6 +55,15 @@ public:
     // frame with the style named `styleName` return true when it is drawn in the next frame,
     // without moving the pointer. Returns an error message, empty on success.
     static std::string pressNamed(const std::string& styleName, long index);
+
+    // A button drawn in the last frame: its style's name and where it is, in Gui units.
+    struct DrawnButton {
+        std::string style;
+        long index = 0; // among the frame's buttons of its style
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+    };
+    static const std::vector<DrawnButton>& drawnButtons();
 
     static void reset();
 };

@@ -35,6 +35,11 @@ void Selectable::Awake() { UIRect::require(gameObject()); }
 
 bool Selectable::isInteractable() const { return interactable && CanvasGroup::allowInteraction(gameObject()); }
 
+const Selectable* Selectable::controlAt(World& world, const glm::vec2& canvasPoint)
+{
+    return controlOf(Canvas::raycast(world, canvasPoint));
+}
+
 bool Selectable::ownsPointer() const { return controlOf(Canvas::underPointer(gameObject().world())) == this; }
 
 void Selectable::Update()

@@ -37,6 +37,8 @@ public:
     bool isInteractable() const;
     bool isHovered() const { return hovered_; }
     bool isPressed() const { return pressing_; }
+    // The control a pointer at this canvas point would reach (the topmost that takes it), or none.
+    static const Selectable* controlAt(World& world, const glm::vec2& canvasPoint);
 
 protected:
     // Subclasses list these among their own fields.

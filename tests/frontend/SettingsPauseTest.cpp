@@ -110,7 +110,7 @@ TEST_F(SettingsPauseTest, PausingHoldsTheClockAndResumingRestartsIt)
     EXPECT_EQ(session().time, before - 1);
 }
 
-TEST_F(SettingsPauseTest, TheBackKeyOpensThePausePopup)
+TEST_F(SettingsPauseTest, TheBackKeyOpensThePausePopupAndAgainResumes)
 {
     loadPopupLevel();
     step(1.0);
@@ -118,6 +118,12 @@ TEST_F(SettingsPauseTest, TheBackKeyOpensThePausePopup)
     frames(1, dt);
     EXPECT_TRUE(pause().gameObject().activeSelf());
     EXPECT_TRUE(GamePlayControl::paused);
+    step(popupSeconds + 0.05);
+    engine::Input::pressBack();
+    frames(1, dt);
+    EXPECT_FALSE(GamePlayControl::paused) << "the same press doesn't open it again";
+    step(popupSeconds + 0.05);
+    EXPECT_FALSE(pause().gameObject().activeSelf());
 }
 
 TEST_F(SettingsPauseTest, PausingInTheLastTenSecondsStopsTheWarningAtOnce)

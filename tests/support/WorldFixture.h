@@ -10,6 +10,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Gui.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ protected:
         engine::Resources::clearCache();
         world = std::make_unique<engine::World>();
         engine::Physics2D::install(*world);
+        engine::Focus::install(*world);
     }
 
     void TearDown() override

@@ -22,7 +22,7 @@ protected:
     // What the game sees in the next frame: d(own), u(p), h(eld) and the point.
     std::string frame()
     {
-        pointer.beginFrame();
+        pointer.beginFrame(true);
         std::string s = std::string(Input::pointerDown() ? "d" : "") + (Input::pointerUp() ? "u" : "") +
                         (Input::pointerHeld() ? "h" : "") + " " + std::to_string(Input::pointerWorld().x).substr(0, 4) +
                         "," + std::to_string(Input::pointerWorld().y).substr(0, 3);

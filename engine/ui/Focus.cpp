@@ -1,0 +1,232 @@
+#include "engine/ui/Focus.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/SpriteButton.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/UIRect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+std::unordered_map<const World*, Focus*>& installed()
+{
+    static std::unordered_map<const World*, Focus*> focus;
+    return focus;
+}
+
+glm::vec2 worldToGui(const glm::vec2& world) { return Screen::screenToGui(Screen::worldToScreen(world)); }
+glm::vec2 canvasToGui(const glm::vec2& canvas) { return worldToGui(Screen::canvasToWorld(canvas)); }
+glm::vec2 guiToWorld(const glm::vec2& gui) { return Screen::screenToWorld(Screen::guiToScreen(gui)); }
+
+bool onScreen(const glm::vec2& gui) { return gui.x >= 0.0f && gui.x <= 800.0f && gui.y >= 0.0f && gui.y <= 480.0f; }
+
+// Half the extent of what a sprite button's collider covers, in world units.
+glm::vec2 colliderHalfSize(const GameObject& object)
+{
+    const glm::vec2 scale = glm::abs(glm::vec2(object.transform().lossyScale()));
+    if (const auto* box = object.getComponent<BoxCollider2D>()) return box->size() * scale * 0.5f;
+    if (const auto* circle = object.getComponent<CircleCollider2D>()) return glm::vec2(circle->radius()) * scale;
+    return glm::vec2(0.25f);
+}
+
+// The ring fits the art: a dark outline with a warm gold band inside it.
+constexpr glm::vec4 ringOutline{0.16f, 0.08f, 0.02f, 0.9f};
+constexpr glm::vec4 ringGold{1.0f, 0.84f, 0.25f, 1.0f};
+constexpr int ringLayer = std::numeric_limits<int>::max();
+constexpr float ringGap = 4.0f; // Gui units outside the button
+} // namespace
+
+Focus& Focus::install(World& world)
+{
+    auto focus = std::make_shared<Focus>(world);
+    installed()[&world] = focus.get();
+    std::function<void()> previous = world.hooks().input;
+    world.hooks().input = [focus, previous] {
+        if (previous) previous();
+        focus->beginFrame();
+    };
+    return *focus;
+}
+
+Focus* Focus::of(const World& world)
+{
+    auto it = installed().find(&world);
+    return it == installed().end() ? nullptr : it->second;
+}
+
+Focus::~Focus()
+{
+    auto it = installed().find(&world_);
+    if (it != installed().end() && it->second == this) installed().erase(it);
+}
+
+void Focus::drawAll(World& world)
+{
+    if (const Focus* focus = of(world)) focus->draw();
+}
+
+bool Focus::Target::same(const Target& other) const
+{
+    if (object || other.object) return object.get() == other.object.get();
+    return style == other.style && index == other.index;
+}
+
+std::optional<std::string> Focus::focusedName() const
+{
+    if (!focused_) return std::nullopt;
+    if (!focused_->object) return focused_->style;
+    return focused_->object->name();
+}
+
+std::vector<Focus::Target> Focus::targets() const
+{
+    std::vector<Target> all;
+    for (Button* b : world_.findObjectsOfType<Button>()) {
+        if (!b->isActiveAndEnabled() || !b->isInteractable()) continue;
+        const UIRect* rect = b->gameObject().getComponent<UIRect>();
+        const auto box = rect ? rect->canvasBox() : std::nullopt;
+        if (!box || Selectable::controlAt(world_, box->center) != b) continue;
+        const glm::vec2 a = canvasToGui(box->min());
+        const glm::vec2 c = canvasToGui(box->max());
+        Target t{&b->gameObject(), {}, 0, glm::min(a, c), glm::max(a, c)};
+        if (onScreen(t.center())) all.push_back(t);
+    }
+    if (Physics2D* physics = Physics2D::of(world_)) {
+        for (SpriteButton* s : world_.findObjectsOfType<SpriteButton>()) {
+            GameObject& object = s->gameObject();
+            const glm::vec2 centre(object.transform().position());
+            const Collider2D* top = physics->overlapPoint(centre);
+            if (top == nullptr || &top->gameObject() != &object) continue;
+            const glm::vec2 half = colliderHalfSize(object);
+            const glm::vec2 a = worldToGui(centre - half);
+            const glm::vec2 c = worldToGui(centre + half);
+            Target t{&object, {}, 0, glm::min(a, c), glm::max(a, c)};
+            // Several sprite buttons on one object are one button.
+            const bool known = std::any_of(all.begin(), all.end(), [&t](const Target& o) { return o.same(t); });
+            if (!known && onScreen(t.center())) all.push_back(t);
+        }
+    }
+    for (const GUI::DrawnButton& b : GUI::drawnButtons()) all.push_back({nullptr, b.style, b.index, b.min, b.max});
+    return all;
+}
+
+void Focus::beginFrame()
+{
+    playKeys_ = claimed_;
+    claimed_ = false;
+    if (releaseNext_) {
+        releaseNext_ = false;
+        Input::release();
+    }
+    if (playKeys_) {
+        focused_.reset();
+        return;
+    }
+    const bool keyed = Input::anyNavPressed();
+    const bool changed = world_.activityVersion() != seenActivity_;
+    // An immediate-mode button exists only while it is drawn, so it is followed every frame;
+    // otherwise the buttons are looked for only when a key asks or the interface changed.
+    const bool immediate = focused_ && !focused_->style.empty();
+    const bool lost = focused_ && focused_->style.empty() && (!focused_->object || !focused_->object->activeInHierarchy());
+    if (!keyed && !changed && !immediate && !lost) return;
+    seenActivity_ = world_.activityVersion();
+    const std::vector<Target> all = targets();
+    refresh(all);
+    if (!keyed) return;
+    if (!focused_) {
+        // The first key only shows where the focus is.
+        move(all, glm::vec2(0.0f));
+        return;
+    }
+    if (Input::navPressed(Input::NavKey::Accept)) press();
+    else if (Input::navPressed(Input::NavKey::Up)) move(all, {0.0f, -1.0f});
+    else if (Input::navPressed(Input::NavKey::Down)) move(all, {0.0f, 1.0f});
+    else if (Input::navPressed(Input::NavKey::Left)) move(all, {-1.0f, 0.0f});
+    else if (Input::navPressed(Input::NavKey::Right)) move(all, {1.0f, 0.0f});
+}
+
+void Focus::refresh(const std::vector<Target>& all)
+{
+    if (!focused_) return;
+    for (const Target& t : all) {
+        if (t.same(*focused_)) {
+            focused_ = t;
+            return;
+        }
+    }
+    const glm::vec2 from = focused_->center();
+    focused_.reset();
+    float best = std::numeric_limits<float>::max();
+    for (const Target& t : all) {
+        const float d = glm::length(t.center() - from);
+        if (d < best) {
+            best = d;
+            focused_ = t;
+        }
+    }
+}
+
+void Focus::move(const std::vector<Target>& all, const glm::vec2& direction)
+{
+    // With no direction, the button nearest the screen's centre; otherwise the nearest one that
+    // way, a sideways step counting double so a row or column is followed first.
+    const bool any = direction == glm::vec2(0.0f);
+    const glm::vec2 from = any ? glm::vec2(400.0f, 240.0f) : focused_->center();
+    float best = std::numeric_limits<float>::max();
+    for (const Target& t : all) {
+        const glm::vec2 d = t.center() - from;
+        const float along = glm::dot(d, direction);
+        const float across = std::fabs(direction.x * d.y - direction.y * d.x);
+        if (!any && (along <= 1.0f || t.same(*focused_))) continue;
+        const float score = any ? glm::length(d) : along + 2.0f * across;
+        if (score < best) {
+            best = score;
+            focused_ = t;
+        }
+    }
+}
+
+void Focus::press()
+{
+    // A tap at the button's centre: down now, up in the next frame, the way a click goes.
+    Input::press(guiToWorld(focused_->center()));
+    releaseNext_ = true;
+}
+
+void Focus::draw() const
+{
+    if (!focused_ || playKeys_) return;
+    const glm::vec2 lo = focused_->min - glm::vec2(ringGap);
+    const glm::vec2 hi = focused_->max + glm::vec2(ringGap);
+    const glm::vec2 corners[] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    int order = 0;
+    for (const auto& [color, width] : {std::pair{ringOutline, 7.0f}, std::pair{ringGold, 3.5f}}) {
+        for (int i = 0; i < 4; ++i) {
+            LineDraw d;
+            d.space = DrawSpace::Gui;
+            d.from = corners[i];
+            d.to = corners[(i + 1) % 4];
+            d.width = width;
+            d.color = color;
+            d.layer = ringLayer;
+            d.order = order++;
+            DrawQueue::add(d);
+        }
+    }
+}
+
+} // namespace engine

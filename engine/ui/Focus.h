@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// The keyboard's and controller's way through the interface: one button at a time has the
+// focus, shown by a ring; the arrow keys move it to the nearest button that way, Accept presses
+// it as a tap at its centre would (so it goes the pointer's way, with the pointer's rule of who
+// is on top). Buttons of every kind take part: the interface's buttons, sprite buttons with a
+// collider, and immediate-mode buttons. The focus shows from the first navigation key.
+// While the level claims the play keys, nothing has the focus and the keys play instead.
+class Focus {
+public:
+    // One per world, run at the start of each of its frames.
+    static Focus& install(World& world);
+    static Focus* of(const World& world);
+    // The ring over the focused button, for the frame's drawing.
+    static void drawAll(World& world);
+
+    // Called by the level every frame it can take a launch: the keys play in the next frame.
+    void claimPlayKeys() { claimed_ = true; }
+    bool playKeys() const { return playKeys_; }
+    // The focused button's object name (the style's name for an immediate-mode button).
+    std::optional<std::string> focusedName() const;
+
+    explicit Focus(World& world) : world_(world) {}
+    ~Focus();
+    Focus(const Focus&) = delete;
+    Focus& operator=(const Focus&) = delete;
+
+    void beginFrame();
+
+private:
+    // A button a pointer could press now, placed in Gui units (800 x 480, y down).
+    struct Target {
+        Ref<GameObject> object; // empty for an immediate-mode button
+        std::string style;
+        long index = 0;
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        glm::vec2 center() const { return (min + max) * 0.5f; }
+        bool same(const Target& other) const;
+    };
+
+    std::vector<Target> targets() const;
+    // Follows the focused button (it may move), or moves to the nearest one left when it went.
+    void refresh(const std::vector<Target>& all);
+    void move(const std::vector<Target>& all, const glm::vec2& direction);
+    void press();
+    void draw() const;
+
+    World& world_;
+    std::optional<Target> focused_;
+    bool claimed_ = false;
+    bool playKeys_ = false;
+    bool releaseNext_ = false;
+    long seenActivity_ = -1;
+};
+
+} // namespace engine

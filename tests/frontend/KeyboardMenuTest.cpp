@@ -1,0 +1,85 @@
+#include "app/runner/HeadlessRunner.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "legacy/MenuController.h"
+#include "profile/Player.h"
+#include "tests/frontend/FlowFixture.h"
+
+#include <sstream>
+
+using engine::PlayerPrefs;
+
+namespace {
+
+class KeyboardMenuTest : public FlowFixture {
+protected:
+    void enterMenu()
+    {
+        PlayerPrefs::SetInt("LevelCurentKey", 4);
+        PlayerPrefs::SetFloat("ScorePlayer", 5000);
+        Player::LoadInfoPlayer();
+        load("NewMainMenu");
+        runner = std::make_unique<HeadlessRunner>(*world, 1.0 / 60.0, out);
+        run("frames 30");
+    }
+    void run(const std::string& script) { runner->run(splitScript(script)); }
+    nlohmann::json dump()
+    {
+        out.str("");
+        run("dump");
+        return nlohmann::json::parse(out.str());
+    }
+    nlohmann::json key(const std::string& k)
+    {
+        run("key " + k + "\nframes 3");
+        return dump()["focus"];
+    }
+
+    std::ostringstream out;
+    std::unique_ptr<HeadlessRunner> runner;
+};
+
+TEST_F(KeyboardMenuTest, SpaceInTheMenuShowsTheFocusAndBuysNothingUntilAnItemIsFocused)
+{
+    enterMenu();
+    const double money = Player::Score;
+    EXPECT_TRUE(dump()["focus"].is_null());
+    EXPECT_FALSE(key("space").is_null());
+    EXPECT_EQ(Player::Score, money) << "the first key only shows the focus";
+    // Walk the focus round the screen: it always sits on a button and never presses one.
+    for (const char* k : {"right", "down", "left", "up", "right"}) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(key(k).is_null());
+        EXPECT_EQ(Player::Score, money);
+        EXPECT_EQ(world->sceneName(), "NewMainMenu");
+    }
+}
+
+TEST_F(KeyboardMenuTest, ThePlayButtonIsReachedAndPressedByKeys)
+{
+    enterMenu();
+    key("space");
+    for (int i = 0; i < 12 && dump()["focus"] != "btPlay"; ++i) key(i < 6 ? "right" : "down");
+    ASSERT_EQ(dump()["focus"], "btPlay");
+    run("key enter\nframes 2");
+    EXPECT_NE(untilSceneChanges(3), "NewMainMenu");
+}
+
+TEST_F(KeyboardMenuTest, EscapeInTheMenuAsksWhetherToQuitAndAgainTakesTheQuestionBack)
+{
+    enterMenu();
+    run("key back\nframes 30");
+    EXPECT_NE(world->find("QuestionExitGame(Clone)"), nullptr);
+    EXPECT_TRUE(MenuController::exitGame);
+    run("key back\nframes 30");
+    EXPECT_EQ(world->find("QuestionExitGame(Clone)"), nullptr);
+    EXPECT_FALSE(MenuController::exitGame);
+    run("key back\nframes 30");
+    EXPECT_NE(world->find("QuestionExitGame(Clone)"), nullptr) << "asked again";
+    const std::string first = key("space");
+    EXPECT_TRUE(first == "yes" || first == "no") << first << ": the question's buttons take the focus, the menu's are under its cover";
+    const std::string other = key(first == "yes" ? "right" : "left");
+    EXPECT_NE(other, first);
+    EXPECT_TRUE(other == "yes" || other == "no") << other;
+}
+
+} // namespace

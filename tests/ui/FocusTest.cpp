@@ -1,0 +1,164 @@
+#include "tests/ui/UiFixture.h"
+
+#include "app/runner/HeadlessRunner.h"
+#include "engine/backend/VirtualPointer.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/input/SpriteButton.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// A sprite button that counts the pointer going down on it.
+class SpritePressProbe : public engine::SpriteButton {
+public:
+    int presses = 0;
+    void OnMouseDown() override { ++presses; }
+};
+
+// Stands for the level: it takes the play keys every frame.
+class PlayKeysProbe : public engine::Component {
+public:
+    int launches = 0;
+    void Update() override
+    {
+        engine::Focus::of(gameObject().world())->claimPlayKeys();
+        if (engine::Input::pointerDown() && engine::Input::pointerWorld() == engine::VirtualPointer::launchPoint) ++launches;
+    }
+};
+
+const engine::ComponentRegistration<SpritePressProbe> spriteRegistration("SpritePressProbe");
+const engine::ComponentRegistration<PlayKeysProbe> playRegistration("PlayKeysProbe");
+
+class FocusTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        runner = std::make_unique<HeadlessRunner>(*world, 1.0 / 60.0, out);
+    }
+    void run(const std::string& script) { runner->run(splitScript(script)); }
+    nlohmann::json focus()
+    {
+        out.str("");
+        run("dump");
+        return nlohmann::json::parse(out.str())["focus"];
+    }
+    // Runs the key, then the two frames a press through the pointer takes.
+    nlohmann::json press(const std::string& key)
+    {
+        run("key " + key + "\nframes 3");
+        return focus();
+    }
+
+    engine::Button* button(engine::GameObject* root, const std::string& name, glm::vec2 at)
+    {
+        auto* b = element(name, root, at, {80, 40})->addComponent<engine::Button>();
+        b->target = root;
+        b->action = "btCount";
+        return b;
+    }
+
+    std::ostringstream out;
+    std::unique_ptr<HeadlessRunner> runner;
+};
+
+// Three buttons in a row over one below the middle, and one hidden under a covering canvas.
+TEST_F(FocusTest, ArrowsMoveToTheNearestButtonThatWayAndSpacePressesIt)
+{
+    engine::GameObject* root = canvas("Canvas");
+    auto* probe = root->addComponent<UiProbe>();
+    button(root, "left", {-200, 0});
+    button(root, "middle", {0, 0});
+    button(root, "right", {200, 0});
+    button(root, "below", {30, -150});
+    button(root, "covered", {0, 180});
+    engine::GameObject* cover = canvas("Cover", 5);
+    element("sheet", cover, {0, 180}, {300, 100})->addComponent<engine::Image>()->raycastTarget = true;
+    world->awaken(*root);
+    world->awaken(*cover);
+    run("frames 1");
+    EXPECT_TRUE(focus().is_null()) << "no focus before the first key";
+
+    EXPECT_EQ(press("left"), "middle") << "the first key shows the focus nearest the centre";
+    EXPECT_EQ(probe->clicks, 0);
+    EXPECT_EQ(press("right"), "right");
+    EXPECT_EQ(press("right"), "right") << "nothing further that way";
+    EXPECT_EQ(press("down"), "below");
+    EXPECT_EQ(press("up"), "middle") << "the covered button can't be reached by the pointer, so not by keys";
+    EXPECT_EQ(press("left"), "left");
+    EXPECT_EQ(press("space"), "left");
+    EXPECT_EQ(probe->clicks, 1);
+    EXPECT_EQ(press("enter"), "left");
+    EXPECT_EQ(probe->clicks, 2);
+}
+
+TEST_F(FocusTest, AFocusedButtonThatGoesAwayHandsTheFocusToTheNearestOne)
+{
+    engine::GameObject* root = canvas("Canvas");
+    button(root, "a", {0, 0});
+    button(root, "near", {120, 0});
+    button(root, "far", {-300, 0});
+    engine::Button* b = button(root, "off", {0, 100});
+    b->interactable = false;
+    world->awaken(*root);
+    run("frames 1");
+    EXPECT_EQ(press("up"), "a") << "a button that can't be used takes no focus";
+    world->find("a")->setActive(false);
+    run("frames 1");
+    EXPECT_EQ(focus(), "near");
+    world->find("near")->setActive(false);
+    world->find("far")->setActive(false);
+    run("frames 1");
+    EXPECT_TRUE(focus().is_null());
+}
+
+TEST_F(FocusTest, ImmediateModeAndSpriteButtonsTakePart)
+{
+    engine::GUIStyle play;
+    play.name = "btPlayStyle";
+    int presses = 0;
+    guiProbe([&] {
+        if (engine::GUI::Button({600, 200, 100, 80}, "", play)) ++presses;
+    });
+    engine::GameObject* sprite = world->createObject("yes");
+    sprite->transform().setPosition({-2.0f, 0.0f, 0.0f});
+    sprite->addComponent<engine::BoxCollider2D>();
+    auto* spriteProbe = sprite->addComponent<SpritePressProbe>();
+    world->awaken(*sprite);
+    run("frames 2");
+
+    EXPECT_EQ(press("right"), "yes") << "nearer the centre";
+    EXPECT_EQ(press("right"), "btPlayStyle");
+    EXPECT_EQ(press("space"), "btPlayStyle");
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(press("left"), "yes");
+    EXPECT_EQ(press("space"), "yes");
+    EXPECT_EQ(spriteProbe->presses, 1);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(FocusTest, WhileTheLevelTakesThePlayKeysSpaceAndDownLaunchAndNothingHasFocus)
+{
+    engine::GameObject* root = canvas("Canvas");
+    auto* probe = root->addComponent<UiProbe>();
+    button(root, "pause", {300, 200});
+    engine::GameObject* level = world->createObject("level");
+    auto* play = level->addComponent<PlayKeysProbe>();
+    world->awaken(*root);
+    world->awaken(*level);
+    run("frames 2");
+    EXPECT_TRUE(press("space").is_null());
+    EXPECT_EQ(play->launches, 1);
+    EXPECT_TRUE(press("down").is_null());
+    EXPECT_EQ(play->launches, 2);
+    EXPECT_TRUE(press("left").is_null());
+    EXPECT_EQ(probe->clicks, 0) << "the launch tap falls where no button is";
+    EXPECT_THROW(run("key home"), ScriptError);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "tests/ui/UiFixture.h"
+
+#include "engine/backend/EventMapper.h"
+#include "engine/backend/SdlWindow.h"
+#include "engine/backend/VirtualPointer.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Stands for the level: it takes the play keys every frame and counts the launch taps.
+class LevelKeysProbe : public engine::Component {
+public:
+    bool playing = false;
+    int launches = 0;
+    void Update() override
+    {
+        if (playing) engine::Focus::of(gameObject().world())->claimPlayKeys();
+        if (engine::Input::pointerDown() && engine::Input::pointerWorld() == engine::VirtualPointer::launchPoint) ++launches;
+    }
+};
+const engine::ComponentRegistration<LevelKeysProbe> registration("LevelKeysProbe");
+
+// SDL's own controller events, as a pad sends them, through the window's event mapper (on
+// SDL's display-less video driver).
+class ControllerEventsTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string problem;
+        window = engine::SdlWindow::open("test", glm::ivec2(800, 480), problem);
+        if (!window) GTEST_SKIP() << "no SDL window: " << problem;
+        events = std::make_unique<engine::EventMapper>(*window, engine::WindowActions{[](bool) {}, [] {}, [] {}});
+        engine::Screen::setSize(800, 480);
+    }
+    void TearDown() override
+    {
+        events.reset();
+        window.reset();
+        UiFixture::TearDown();
+    }
+
+    void button(Uint8 which)
+    {
+        for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.cbutton.button = which;
+            events->handle(e);
+            frame();
+        }
+        frame();
+    }
+    void stick(Uint8 axis, Sint16 value)
+    {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = axis;
+        e.caxis.value = value;
+        events->handle(e);
+        frame();
+    }
+    void frame()
+    {
+        events->beginFrame();
+        frames(1);
+    }
+    std::string focused() const { return engine::Focus::of(*world)->focusedName().value_or("none"); }
+
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::EventMapper> events;
+};
+
+TEST_F(ControllerEventsTest, ThePadMovesAndPressesTheFocusInAMenuAndLaunchesInTheLevel)
+{
+    engine::GameObject* root = canvas("Canvas");
+    auto* probe = root->addComponent<UiProbe>();
+    for (const auto& [name, at] : {std::pair{"left", glm::vec2(-200, 100)}, std::pair{"right", glm::vec2(200, 100)},
+                                   std::pair{"low", glm::vec2(200, -100)}}) {
+        auto* b = element(name, root, at, {80, 40})->addComponent<engine::Button>();
+        b->target = root;
+        b->action = "btCount";
+    }
+    auto* level = root->addComponent<LevelKeysProbe>();
+    world->awaken(*root);
+    frame();
+
+    button(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(focused(), "left") << "the first press shows the focus";
+    EXPECT_EQ(probe->clicks, 0);
+    button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(focused(), "right");
+    stick(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    EXPECT_EQ(focused(), "low") << "the stick pushed down";
+    stick(SDL_CONTROLLER_AXIS_LEFTY, 32000);
+    EXPECT_EQ(focused(), "low");
+    stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    stick(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    EXPECT_EQ(focused(), "left") << "the stick pushed left: the one left of it, above";
+    button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(focused(), "left") << "nothing above";
+    button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(focused(), "right");
+    button(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(probe->clicks, 1);
+    EXPECT_EQ(level->launches, 0) << "a menu's press is no launch";
+
+    level->playing = true;
+    frame();
+    frame();
+    button(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(level->launches, 1);
+    EXPECT_EQ(probe->clicks, 1);
+    EXPECT_EQ(focused(), "none");
+}
+
+} // namespace
