@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/SpriteButton.h"
+#include "engine/ui/SpriteButton.h"
 
 #include <string>
 

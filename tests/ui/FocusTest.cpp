@@ -3,7 +3,7 @@
 #include "app/runner/HeadlessRunner.h"
 #include "engine/backend/VirtualPointer.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/input/SpriteButton.h"
+#include "engine/ui/SpriteButton.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
