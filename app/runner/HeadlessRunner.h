@@ -24,6 +24,8 @@ public:
     void run(const std::vector<ScriptCommand>& script);
     void step(long frames);
     nlohmann::json dump() const;
+    // In the window, dump also tells the window's size and where the view lies in it.
+    void reportWindow() { window_ = true; }
 
     struct Command {
         const char* usage;
@@ -49,6 +51,7 @@ private:
     engine::World& world_;
     double dt_;
     std::ostream& out_;
+    bool window_ = false;
     long frame_ = 0;
     std::multimap<long, std::function<void()>> events_;
 };
