@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Gui.h"
@@ -91,7 +92,7 @@ nlohmann::json HeadlessRunner::dump() const
     }
     const engine::Focus* focus = engine::Focus::of(world_);
     const auto focused = focus ? focus->focusedName() : std::nullopt;
-    return {{"scene", world_.sceneName()},
+    nlohmann::json out = {{"scene", world_.sceneName()},
             {"focus", focused ? nlohmann::json(*focused) : nlohmann::json(nullptr)},
             {"frame", engine::Time::frameCount()},
             {"time", engine::Time::time()},
@@ -101,6 +102,13 @@ nlohmann::json HeadlessRunner::dump() const
             {"tags", tags},
             {"objects", objects},
             {"log", engine::Log::takeRecent()}};
+    if (window_) {
+        const glm::ivec2 window = engine::Screen::windowSize();
+        const glm::ivec2 view = engine::Screen::viewOrigin();
+        out["window"] = {window.x, window.y};
+        out["view"] = {{"x", view.x}, {"y", view.y}, {"w", engine::Screen::width()}, {"h", engine::Screen::height()}};
+    }
+    return out;
 }
 
 namespace {

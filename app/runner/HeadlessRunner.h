@@ -29,6 +29,8 @@ public:
     static void check(const std::vector<ScriptCommand>& script, double dt);
     void step(long frames);
     nlohmann::json dump() const;
+    // In the window, dump also tells the window's size and where the view lies in it.
+    void reportWindow() { window_ = true; }
 
     struct Command {
         const char* usage;
@@ -56,6 +58,7 @@ private:
     engine::World& world_;
     double dt_;
     std::ostream& out_;
+    bool window_ = false;
     long frame_ = 0;
     std::multimap<long, std::function<void()>> events_;
 };

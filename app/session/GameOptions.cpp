@@ -88,11 +88,29 @@ const char* GameOptions::usage()
            "  --legacy            start at the legacy loading screen, which leads to the legacy menu\n"
            "  --autoplay          headless: a bot plays the levels of --levels, one JSON line per level\n"
            "  --levels A-B        the levels the bot plays, from the profile's next level A\n"
+           "  --window WxH        window: open it at this size, such as 960x720 (any shape shows the whole view)\n"
            "  --version           print the game's version and exit\n"
            "  --help              print this list and exit";
 }
 
 std::string GameOptions::versionLine() { return std::string("hookstone ") + HOOKSTONE_VERSION; }
+
+namespace {
+std::pair<int, int> parseWindowSize(const std::string& v)
+{
+    const std::string error = "--window needs a size like 960x720, from 160x96 to 16384x16384, not '" + v + "'";
+    const std::size_t x = v.find('x');
+    if (x == std::string::npos) throw OptionsError(error);
+    const std::string ws = v.substr(0, x), hs = v.substr(x + 1);
+    char* end = nullptr;
+    const long w = std::strtol(ws.c_str(), &end, 10);
+    if (ws.empty() || *end != '\0') throw OptionsError(error);
+    const long h = std::strtol(hs.c_str(), &end, 10);
+    if (hs.empty() || *end != '\0') throw OptionsError(error);
+    if (w < 160 || h < 96 || w > 16384 || h > 16384) throw OptionsError(error);
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+} // namespace
 
 GameOptions GameOptions::parse(const std::vector<std::string>& args)
 {
@@ -138,6 +156,8 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args)
             o.autoplay = true;
         } else if (n == "--levels") {
             parseLevels(valueOf(a, args, i), o);
+        } else if (n == "--window") {
+            o.window = parseWindowSize(valueOf(a, args, i));
         } else if (n == "--help" || n == "-h") {
             takeNoValue(a);
             o.help = true;
@@ -153,6 +173,7 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args)
     if (o.autoplay) checkAutoplay(o);
     if (!o.autoplay && o.levelsFrom > 0) throw OptionsError("--levels goes with --autoplay");
     if (o.headless && !o.screenshot.empty()) throw OptionsError("--screenshot needs the window, not --headless");
+    if (o.headless && o.window) throw OptionsError("--window sizes the window, not --headless");
     if (o.headless && !o.record.empty()) throw OptionsError("--record records the window, not --headless");
     if (!o.record.empty() && (!o.script.empty() || !o.screenshot.empty()))
         throw OptionsError("--record records a played session; it can't go with --script or --screenshot");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct GameOptions {
     bool autoplay = false;         // headless: the bot plays levels [levelsFrom, levelsTo]
     int levelsFrom = 0;
     int levelsTo = 0;
+    std::optional<std::pair<int, int>> window; // window: its size in screen units
     bool help = false;
     bool version = false;
 

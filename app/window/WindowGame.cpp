@@ -53,11 +53,13 @@ bool hasDisplay()
 }
 
 // A player's window opens as it was left; a script's always the same way, so its runs repeat.
-std::unique_ptr<engine::SdlWindow> openWindow(bool remembered, std::string& problem)
+// --window's size goes before the remembered one.
+std::unique_ptr<engine::SdlWindow> openWindow(bool remembered, std::optional<std::pair<int, int>> asked, std::string& problem)
 {
     std::optional<glm::ivec2> size;
     const glm::dvec2 saved(GameSettings::windowWidth, GameSettings::windowHeight);
     if (remembered && saved.x >= 1.0 && saved.y >= 1.0 && saved.x < 1e5 && saved.y < 1e5) size = glm::ivec2(saved);
+    if (asked) size = glm::ivec2(asked->first, asked->second);
     std::unique_ptr<engine::SdlWindow> window =
         engine::SdlWindow::open("Hookstone", size, problem, remembered && GameSettings::windowFullScreen);
     if (window && !window->setIcon(engine::Resources::find("icon/hookstone", ".svg")))
@@ -81,7 +83,7 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
 {
     const bool scripted = !options.script.empty() || !options.screenshot.empty();
     std::string problem;
-    std::unique_ptr<engine::SdlWindow> window = openWindow(!scripted, problem);
+    std::unique_ptr<engine::SdlWindow> window = openWindow(!scripted, options.window, problem);
     if (!window) {
         const char* hint = hasDisplay() ? "" : "; neither DISPLAY nor WAYLAND_DISPLAY is set, and --headless runs "
                                                "the game without a window";
@@ -141,7 +143,7 @@ WindowGame::~WindowGame() { engine::TextMetrics::setMeasure(nullptr); }
 void WindowGame::fitScreen()
 {
     const glm::ivec2 size = window_.pixelSize();
-    engine::Screen::setSize(size.x, size.y);
+    engine::Screen::setWindowSize(size.x, size.y);
 }
 
 void WindowGame::present(const glm::vec4& background)
@@ -205,6 +207,7 @@ int WindowGame::runScript(const std::vector<ScriptCommand>& script, const std::s
 {
     scripted_ = true;
     HeadlessRunner runner(world_, dt_, std::cout);
+    runner.reportWindow();
     runner.run(script);
     if (screenshot.empty()) return 0;
     if (!renderer_.hasFrame()) runner.step(1);

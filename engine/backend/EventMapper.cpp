@@ -17,7 +17,7 @@ EventMapper::~EventMapper()
 
 glm::vec2 EventMapper::worldAtWindowPoint(int x, int y) const
 {
-    return Screen::screenToWorld(window_.toPixels({static_cast<float>(x), static_cast<float>(y)}));
+    return Screen::screenToWorld(Screen::windowToScreen(window_.toPixels({static_cast<float>(x), static_cast<float>(y)})));
 }
 
 void EventMapper::handle(const SDL_Event& e)
@@ -163,7 +163,8 @@ void EventMapper::finger(const SDL_TouchFingerEvent& e)
     // One pointer: the first finger down until it lifts.
     if (fingerDown_ && e.fingerId != finger_) return;
     const glm::ivec2 size = window_.pixelSize();
-    const glm::vec2 world = Screen::screenToWorld({e.x * static_cast<float>(size.x), e.y * static_cast<float>(size.y)});
+    const glm::vec2 world =
+        Screen::screenToWorld(Screen::windowToScreen({e.x * static_cast<float>(size.x), e.y * static_cast<float>(size.y)}));
     if (e.type == SDL_FINGERDOWN && !fingerDown_) {
         fingerDown_ = true;
         finger_ = e.fingerId;

@@ -26,17 +26,18 @@ struct PixelMap {
 PixelMap pixelMap(DrawSpace space)
 {
     const glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const glm::vec2 view(Screen::viewOrigin());
     switch (space) {
     case DrawSpace::World: {
         const float ppu = Screen::pixelsPerUnit();
         const glm::vec2 camera = Screen::cameraPosition();
-        return {size * 0.5f + glm::vec2(-camera.x, camera.y) * ppu, {ppu, -ppu}};
+        return {view + size * 0.5f + glm::vec2(-camera.x, camera.y) * ppu, {ppu, -ppu}};
     }
     case DrawSpace::Canvas: {
         const float s = Screen::canvasToPixels();
-        return {size * 0.5f, {s, -s}};
+        return {view + size * 0.5f, {s, -s}};
     }
-    case DrawSpace::Gui: return {{0.0f, 0.0f}, size / glm::vec2(Screen::referenceWidth, Screen::referenceHeight)};
+    case DrawSpace::Gui: return {view, size / glm::vec2(Screen::referenceWidth, Screen::referenceHeight)};
     }
     return {{0.0f, 0.0f}, {1.0f, 1.0f}};
 }
@@ -53,15 +54,30 @@ SDL_FRect pixelBox(const PixelMap& map, const glm::vec2& a, const glm::vec2& b)
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+SDL_Rect viewRect()
+{
+    const glm::ivec2 o = Screen::viewOrigin();
+    return {o.x, o.y, Screen::width(), Screen::height()};
+}
+
+// Everything is cut to the view, so what lies beyond it (a creature waiting off the field) stays hidden.
 const SDL_Rect* clipRect(const ClipRect& clip, const PixelMap& map, SDL_Rect& out)
 {
-    if (!clip.enabled) return nullptr;
+    const SDL_Rect view = viewRect();
+    if (!clip.enabled) {
+        out = view;
+        return &out;
+    }
     const SDL_FRect f = pixelBox(map, clip.min, clip.max);
     const int x0 = static_cast<int>(std::floor(f.x));
     const int y0 = static_cast<int>(std::floor(f.y));
-    out = {x0, y0, static_cast<int>(std::ceil(f.x + f.w)) - x0, static_cast<int>(std::ceil(f.y + f.h)) - y0};
+    const SDL_Rect own{x0, y0, static_cast<int>(std::ceil(f.x + f.w)) - x0, static_cast<int>(std::ceil(f.y + f.h)) - y0};
+    if (SDL_IntersectRect(&own, &view, &out) == SDL_FALSE) out = {view.x, view.y, 0, 0};
     return &out;
 }
+
+// The bars beside or above the view: the scene's background, darkened, so they frame the art.
+constexpr float barShade = 0.3f;
 
 const GeometryBatch::Corners wholeTexture{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
 
@@ -134,7 +150,20 @@ void FrameRenderer::render()
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
                            static_cast<Uint8>(std::clamp(bg.g, 0.0f, 1.0f) * 255),
                            static_cast<Uint8>(std::clamp(bg.b, 0.0f, 1.0f) * 255), 255);
-    SDL_RenderClear(renderer_);
+    const glm::ivec2 window = Screen::windowSize();
+    if (window.x > Screen::width() || window.y > Screen::height()) {
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::clamp(bg.r * barShade, 0.0f, 1.0f) * 255),
+                               static_cast<Uint8>(std::clamp(bg.g * barShade, 0.0f, 1.0f) * 255),
+                               static_cast<Uint8>(std::clamp(bg.b * barShade, 0.0f, 1.0f) * 255), 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
+                               static_cast<Uint8>(std::clamp(bg.g, 0.0f, 1.0f) * 255),
+                               static_cast<Uint8>(std::clamp(bg.b, 0.0f, 1.0f) * 255), 255);
+        const SDL_Rect view = viewRect();
+        SDL_RenderFillRect(renderer_, &view);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     for (const Item& it : drawingOrder()) {
         switch (it.kind) {
         case Kind::Sprite: drawSprite(frame_.sprites[it.index]); break;
@@ -177,7 +206,8 @@ void FrameRenderer::drawLine(const LineDraw& d)
     const float width = std::max(1.0f, d.width * std::fabs(map.scale.y));
     const glm::vec2 dir = (q - p) / length;
     const glm::vec2 side = glm::vec2(-dir.y, dir.x) * (width * 0.5f);
-    batch_.use(nullptr, nullptr);
+    SDL_Rect clip;
+    batch_.use(nullptr, clipRect(ClipRect{}, map, clip));
     batch_.quad({p + side, q + side, q - side, p - side}, wholeTexture, d.color);
 }
 

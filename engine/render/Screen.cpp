@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Screen::State& Screen::state()
@@ -10,8 +12,26 @@ Screen::State& Screen::state()
 
 void Screen::setSize(int width, int height)
 {
-    state().width = width > 0 ? width : 1;
-    state().height = height > 0 ? height : 1;
+    State& s = state();
+    s.width = width > 0 ? width : 1;
+    s.height = height > 0 ? height : 1;
+    s.window = {s.width, s.height};
+    s.origin = glm::ivec2(0);
+}
+
+void Screen::setWindowSize(int width, int height)
+{
+    const int w = width > 0 ? width : 1;
+    const int h = height > 0 ? height : 1;
+    // Whole pixels, so the bars don't blur the view's edge.
+    const bool wide = static_cast<long>(w) * 3 >= static_cast<long>(h) * 5;
+    const int viewW = wide ? std::max(1, h * 5 / 3) : w;
+    const int viewH = wide ? h : std::max(1, w * 3 / 5);
+    State& s = state();
+    s.width = viewW;
+    s.height = viewH;
+    s.window = {w, h};
+    s.origin = {(w - viewW) / 2, (h - viewH) / 2};
 }
 
 glm::vec2 Screen::worldToScreen(const glm::vec2& world)

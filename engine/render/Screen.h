@@ -13,9 +13,17 @@ public:
     static constexpr float referenceHeight = 480.0f;
     static constexpr float orthographicSize = 2.4f;
 
+    // The view's size in pixels: the 5:3 picture the game draws, which screen pixels are relative to.
     static int width() { return state().width; }
     static int height() { return state().height; }
+    // A view that fills the whole window (headless and tests).
     static void setSize(int width, int height);
+    // The window's size: the view is the largest 5:3 rectangle centred in it, with bars beyond.
+    static void setWindowSize(int width, int height);
+    static glm::ivec2 windowSize() { return state().window; }
+    // The view's top-left corner in window pixels.
+    static glm::ivec2 viewOrigin() { return state().origin; }
+    static glm::vec2 windowToScreen(const glm::vec2& window) { return window - glm::vec2(state().origin); }
 
     // The main camera's position (moved by shakes).
     static glm::vec2 cameraPosition() { return state().camera; }
@@ -43,6 +51,8 @@ private:
     struct State {
         int width = 800;
         int height = 480;
+        glm::ivec2 window{800, 480};
+        glm::ivec2 origin{0};
         glm::vec2 camera{0.0f};
     };
     static State& state();

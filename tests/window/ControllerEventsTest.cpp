@@ -42,6 +42,7 @@ protected:
     {
         events.reset();
         window.reset();
+        unsetenv("SDL_VIDEODRIVER");
         UiFixture::TearDown();
     }
 

@@ -1,5 +1,7 @@
 #include "tests/support/TempDirectory.h"
 
+#include <nlohmann/json.hpp>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -115,3 +117,56 @@ TEST(WindowScreenshot, ShowsTheScenesSpritesLineAndText)
 }
 
 } // namespace
+
+namespace {
+// The shot's pixel at a world point, with the view where the game says it put it.
+Rgb inView(const Shot& s, const nlohmann::json& view, float x, float y)
+{
+    const float ppu = view["h"].get<float>() / 4.8f;
+    return s.at(static_cast<int>(view["x"].get<float>() + view["w"].get<float>() / 2.0f + x * ppu),
+                static_cast<int>(view["y"].get<float>() + view["h"].get<float>() / 2.0f - y * ppu));
+}
+} // namespace
+
+// 4:3, 16:9 and 21:9 windows each show the whole 5:3 view, centred, with dark bars beyond it.
+TEST(WindowScreenshot, AnyWindowShapeShowsTheWholeViewBetweenBars)
+{
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    struct Case {
+        const char* size;
+        int w, h;
+        int viewX, viewY, viewW, viewH;
+    };
+    for (const Case c : {Case{"960x720", 960, 720, 0, 72, 960, 576}, Case{"1280x720", 1280, 720, 40, 0, 1200, 720},
+                         Case{"1260x540", 1260, 540, 180, 0, 900, 540}}) {
+        SCOPED_TRACE(c.size);
+        TempDirectory dir;
+        std::ofstream(dir.file("script.txt")) << "scene WindowTest\nframes 3\ndump\n";
+        const std::string shot = dir.file("shot.png");
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1000x24' '" +
+                                    std::string(HOOKSTONE_EXE) + "' --window " + c.size + " --data-dir '" + dir.file("data") +
+                                    "' --content '" + HOOKSTONE_TEST_DATA_DIR + "/window-content' --script '" +
+                                    dir.file("script.txt") + "' --screenshot '" + shot + "' > '" + dir.file("out") + "' 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream printed(dir.file("out"));
+        nlohmann::json dump;
+        for (std::string line; std::getline(printed, line);) {
+            if (!line.empty() && line[0] == '{') dump = nlohmann::json::parse(line);
+        }
+        ASSERT_TRUE(dump.contains("view"));
+        EXPECT_EQ(dump["window"], nlohmann::json({c.w, c.h}));
+        EXPECT_EQ(dump["view"], nlohmann::json({{"x", c.viewX}, {"y", c.viewY}, {"w", c.viewW}, {"h", c.viewH}}));
+
+        Shot s(shot);
+        ASSERT_TRUE(s.loaded()) << IMG_GetError();
+        EXPECT_EQ(s.width(), c.w);
+        EXPECT_EQ(s.height(), c.h);
+        const nlohmann::json& view = dump["view"];
+        EXPECT_TRUE(near(inView(s, view, -3.0f, 1.0f), {255, 0, 0})) << "the red sprite where the view puts it";
+        EXPECT_TRUE(near(inView(s, view, 0.0f, -2.0f), {0, 255, 255})) << "the line near the bottom edge";
+        EXPECT_TRUE(near(inView(s, view, 0.0f, 2.0f), {25, 25, 76}));
+        // The bars: the background darkened, and nothing of the scene drawn into them.
+        const Rgb bar = c.viewX > 0 ? s.at(c.viewX / 2, c.h / 2) : s.at(c.w / 2, c.viewY / 2);
+        EXPECT_TRUE(near(bar, {7, 7, 22})) << bar;
+    }
+}
