@@ -8,6 +8,8 @@
 #include "round/GamePlayControl.h"
 #include "round/wagonController.h"
 
+#include "bench/PlayLevel.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -28,15 +30,6 @@ double threadMicros()
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-void playOneFrame(engine::World& world)
-{
-    if (!wagonController::isDragDown && !wagonController::isDragUp) engine::Input::press({0, -1});
-    world.step(kStep);
-    engine::Input::endFrame();
-    engine::Input::release();
-    if (GamePlayControl* session = GamePlayControl::Instance()) session->time = 60;
-    GamePlayControl::countItems = 100;
-}
 
 // A world of its own with the same bodies, fixtures and masses as `from`.
 std::unique_ptr<b2World> copyBodies(const b2World& from)
@@ -82,7 +75,7 @@ void levelAgainstBareBox2d(benchmark::State& state, int level)
     engine::World world;
     engine::Physics2D& physics = engine::Physics2D::install(world);
     world.loadSceneNow("NewGamePlay");
-    for (int i = 0; i < 90; ++i) playOneFrame(world);
+    for (int i = 0; i < 90; ++i) playLevelFrame(world);
     std::unique_ptr<b2World> bare = copyBodies(physics.box2d());
 
     // Frame by frame in turns, on the thread's own CPU clock: a busy machine slows both alike.
@@ -90,7 +83,7 @@ void levelAgainstBareBox2d(benchmark::State& state, int level)
     double bareTime = 0;
     for (auto _ : state) {
         const double t0 = threadMicros();
-        playOneFrame(world);
+        playLevelFrame(world);
         const double t1 = threadMicros();
         bare->Step(kStep, 8, 3);
         const double t2 = threadMicros();
@@ -115,7 +108,7 @@ void BM_MenuFrameAgainstLevelFrame(benchmark::State& state)
     engine::World level;
     engine::Physics2D::install(level);
     level.loadSceneNow("NewGamePlay");
-    for (int i = 0; i < 90; ++i) playOneFrame(level);
+    for (int i = 0; i < 90; ++i) playLevelFrame(level);
     double levelTime = 0;
     double menuTime = 0;
     {
@@ -133,7 +126,7 @@ void BM_MenuFrameAgainstLevelFrame(benchmark::State& state)
     // The level's world is current again for as many frames.
     for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
         const double t0 = threadMicros();
-        playOneFrame(level);
+        playLevelFrame(level);
         levelTime += threadMicros() - t0;
     }
     const double frames = static_cast<double>(state.iterations());

@@ -18,6 +18,8 @@
 #include "round/StarForGold.h"
 #include "round/wagonController.h"
 
+#include "bench/PlayLevel.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -79,16 +81,6 @@ void buildBusyLevel(engine::World& world)
     }
 }
 
-// Throws whenever the hook is back, and keeps the level from running out of time or valuables.
-void playOneFrame(engine::World& world)
-{
-    if (!wagonController::isDragDown && !wagonController::isDragUp) engine::Input::press({0, -1});
-    world.step(kStep);
-    engine::Input::endFrame();
-    engine::Input::release();
-    if (GamePlayControl* session = GamePlayControl::Instance()) session->time = 60;
-    GamePlayControl::countItems = 100;
-}
 
 void report(benchmark::State& state)
 {
@@ -105,8 +97,8 @@ void BM_BusyLevelFrame(benchmark::State& state)
     engine::Physics2D::install(world);
     engine::RenderPass::install(world);
     buildBusyLevel(world);
-    for (int i = 0; i < 90; ++i) playOneFrame(world); // past the first second's input delay
-    for (auto _ : state) playOneFrame(world);
+    for (int i = 0; i < 90; ++i) playLevelFrame(world); // past the first second's input delay
+    for (auto _ : state) playLevelFrame(world);
     report(state);
 }
 BENCHMARK(BM_BusyLevelFrame);
@@ -125,8 +117,8 @@ void BM_NewGamePlayFrame(benchmark::State& state)
     engine::Physics2D::install(world);
     engine::RenderPass::install(world);
     world.loadSceneNow("NewGamePlay");
-    for (int i = 0; i < 90; ++i) playOneFrame(world);
-    for (auto _ : state) playOneFrame(world);
+    for (int i = 0; i < 90; ++i) playLevelFrame(world);
+    for (auto _ : state) playLevelFrame(world);
     report(state);
 }
 BENCHMARK(BM_NewGamePlayFrame);

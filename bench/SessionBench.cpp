@@ -11,6 +11,8 @@
 #include "round/GamePlayControl.h"
 #include "round/wagonController.h"
 
+#include "bench/PlayLevel.h"
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -61,14 +63,7 @@ double levelFrameMicros(engine::World& world)
     Player::LevelCurent = 80;
     Player::scoreTargetEndless = static_cast<long>(GameConfig::listTarget[79]);
     world.loadSceneNow("NewGamePlay");
-    auto frame = [&world] {
-        if (!wagonController::isDragDown && !wagonController::isDragUp) engine::Input::press({0, -1});
-        world.step(kStep);
-        engine::Input::endFrame();
-        engine::Input::release();
-        if (GamePlayControl* session = GamePlayControl::Instance()) session->time = 60;
-        GamePlayControl::countItems = 100;
-    };
+    auto frame = [&world] { playLevelFrame(world, kStep); };
     for (int i = 0; i < 90; ++i) frame();
     const double start = threadMicros();
     for (int i = 0; i < kTimedFrames; ++i) frame();

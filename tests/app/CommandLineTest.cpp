@@ -9,21 +9,6 @@
 
 namespace {
 
-// The game run with `arguments` alone (no script unless they name one), after `environment`.
-GameRun runCommand(const std::string& arguments, const std::string& environment = "")
-{
-    TempDirectory io;
-    std::string command = environment;
-    command.append(" '" HOOKSTONE_EXE "' ").append(arguments);
-    command.append(" > '").append(io.file("out")).append("' 2> '").append(io.file("err")).append("' < /dev/null");
-    GameRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(io.file("out"));
-    run.err = readFile(io.file("err"));
-    return run;
-}
-
 TEST(CommandLine, AValueFollowsItsOptionOrItsEqualsSign)
 {
     const GameOptions spaced = GameOptions::parse({"--headless", "--seed", "7", "--data-dir", "d", "--level", "3", "--dt", "0.02"});

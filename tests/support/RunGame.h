@@ -23,19 +23,29 @@ inline std::string readFile(const std::string& path)
     return s.str();
 }
 
-inline GameRun runGame(const std::string& arguments, const std::string& script)
+// The game run with `arguments` alone (no script unless they name one), after `environment`
+// (such as "env -u DISPLAY"), with nothing on its standard input.
+inline GameRun runCommand(const std::string& arguments, const std::string& environment = "")
 {
     TempDirectory io;
-    const std::string scriptFile = io.file("script.txt");
-    std::ofstream(scriptFile) << script;
     // Appended piece by piece: GCC 12 at -O2 takes a long chain of + for an overflowing copy.
-    std::string command = "'" HOOKSTONE_EXE "' ";
-    command.append(arguments).append(" --script '").append(scriptFile);
-    command.append("' > '").append(io.file("out")).append("' 2> '").append(io.file("err")).append("'");
+    std::string command = environment;
+    command.append(" '" HOOKSTONE_EXE "' ").append(arguments);
+    command.append(" > '").append(io.file("out")).append("' 2> '").append(io.file("err")).append("' < /dev/null");
     GameRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = readFile(io.file("out"));
     run.err = readFile(io.file("err"));
     return run;
+}
+
+inline GameRun runGame(const std::string& arguments, const std::string& script)
+{
+    TempDirectory io;
+    const std::string scriptFile = io.file("script.txt");
+    std::ofstream(scriptFile) << script;
+    std::string withScript = arguments;
+    withScript.append(" --script '").append(scriptFile).append("'");
+    return runCommand(withScript);
 }
