@@ -26,6 +26,17 @@ bool isPageStart(const std::vector<unsigned char>& bytes, std::size_t at)
            bytes[at + 3] == 'S' && bytes[at + 4] == 0;
 }
 
+// Whether the page at `at` is all there: a file cut off mid-page doesn't count its last one.
+bool isWholePage(const std::vector<unsigned char>& bytes, std::size_t at)
+{
+    if (!isPageStart(bytes, at)) return false;
+    const std::size_t segments = bytes[at + 26];
+    std::size_t end = at + 27 + segments;
+    if (end > bytes.size()) return false;
+    for (std::size_t i = 0; i < segments; ++i) end += bytes[at + 27 + i];
+    return end <= bytes.size();
+}
+
 std::vector<unsigned char> readAt(std::ifstream& in, std::streamoff offset, std::size_t count)
 {
     std::vector<unsigned char> bytes(count);
@@ -60,7 +71,7 @@ double OggLength::read(const std::string& file, std::string& problem)
     const std::streamoff tailStart = size > std::streamoff(kMaxPage) ? size - std::streamoff(kMaxPage) : 0;
     const std::vector<unsigned char> tail = readAt(in, tailStart, std::size_t(size - tailStart));
     for (std::size_t at = tail.size() < 27 ? 0 : tail.size() - 27 + 1; at-- > 0;) {
-        if (!isPageStart(tail, at)) continue;
+        if (!isWholePage(tail, at)) continue;
         const std::uint64_t granule = littleEndian(tail.data() + at + 6, 8);
         // A page that ends no packet carries -1; an earlier one holds the count.
         if (granule != ~std::uint64_t(0)) return double(granule) / rate;
