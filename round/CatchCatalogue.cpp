@@ -78,7 +78,9 @@ std::vector<std::string> names(const json& j, const char* key)
 void onlyKeys(const json& j, std::initializer_list<const char*> keys)
 {
     require(j.is_object(), "must be an object");
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        // A named copy, not a structured binding: the web build's clang can't capture one.
+        const std::string& key = item.key();
         require(std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) != keys.end(),
                 "unknown key '" + key + "'");
     }

@@ -1,11 +1,9 @@
 #include "app/session/DataFolder.h"
 
+#include "app/session/InstalledFolder.h"
 #include "app/session/Startup.h"
 #include "engine/core/Resources.h"
 
-#include <SDL2/SDL.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,25 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string inUse;
-
-std::string executableFolder()
-{
-    char* base = SDL_GetBasePath();
-    if (base == nullptr) return {};
-    std::string folder = base;
-    SDL_free(base);
-    return folder;
-}
-
-// Whether `inner` is `outer` or lies inside it, both as the file system resolves them.
-bool inside(const fs::path& inner, const fs::path& outer)
-{
-    std::error_code ea, eb;
-    const fs::path a = fs::canonical(inner, ea);
-    const fs::path b = fs::canonical(outer, eb);
-    if (ea || eb) return false;
-    return std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first == b.end();
-}
 
 bool hasFiles(const fs::path& folder)
 {
@@ -59,14 +38,7 @@ std::string chooseFolder(const std::string& asked)
     if (!asked.empty()) return asked;
     const char* env = std::getenv("HOOKSTONE_ASSETS");
     if (env != nullptr && env[0] != '\0') return env;
-    const std::string exe = executableFolder();
-    if (exe.empty()) return {};
-    const fs::path installed = fs::path(exe) / ".." / "share" / "hookstone";
-    std::error_code ec;
-    if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec).string();
-    // Only the build's own executable may fall back to the source tree; a copy elsewhere names
-    // the folder it lacks.
-    return inside(exe, HOOKSTONE_BUILD_DIR) ? std::string() : installed.lexically_normal().string();
+    return InstalledFolder::find();
 }
 } // namespace
 

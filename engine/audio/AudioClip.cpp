@@ -1,12 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/OggLength.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 #include <SDL.h>
-// Only ov_fopen is used; the library's static stdio callbacks would go unused.
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
 
 #include <map>
 #include <set>
@@ -50,21 +48,6 @@ double readWavLength(const std::string& file, std::string& problem)
     return bytes / bytesPerSecond;
 }
 
-// The same for an Ogg Vorbis file, from its stream headers without decoding the sound; the
-// silent device needs it as much as the sound card does.
-double readOggLength(const std::string& file, std::string& problem)
-{
-    OggVorbis_File vorbis;
-    if (ov_fopen(file.c_str(), &vorbis) != 0) {
-        problem = file + " is not a readable Ogg Vorbis file";
-        return -1.0;
-    }
-    const double length = ov_time_total(&vorbis, -1);
-    ov_clear(&vorbis);
-    if (length < 0.0) problem = file + " has no length (an unfinished Ogg Vorbis stream)";
-    return length;
-}
-
 bool endsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -87,7 +70,7 @@ std::shared_ptr<const AudioClip> AudioClip::load(const std::string& path)
     if (auto it = byFile.find(file); it != byFile.end()) return it->second;
     const Format format = endsWith(file, ".ogg") ? Format::Ogg : Format::Wav;
     std::string problem;
-    const double length = format == Format::Ogg ? readOggLength(file, problem) : readWavLength(file, problem);
+    const double length = format == Format::Ogg ? OggLength::read(file, problem) : readWavLength(file, problem);
     if (length < 0.0) {
         reportOnce(path, problem);
         return nullptr;

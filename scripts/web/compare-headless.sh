@@ -26,8 +26,10 @@ for entry in "${cases[@]}"; do
   printf "$script\n" | "$native" --headless --data-dir "$dir" "${argv[@]}" >"$out/native.txt" 2>"$out/native.err" || true
   rm -rf "$dir"
   printf "$script\n" | node "$page" --headless --data-dir "$dir" "${argv[@]}" >"$out/web.txt" 2>"$out/web.err" || true
-  # The analytics client id is drawn from the device, never from the seed.
-  sed -i 's/"GoogleAnalytics.clientID":"[^"]*"/"GoogleAnalytics.clientID":"-"/g' "$out/native.txt" "$out/web.txt"
+  # The analytics client id is drawn from the device, never from the seed; the data folder is
+  # the page's preloaded one, not the source tree's.
+  sed -i -e 's/"GoogleAnalytics.clientID":"[^"]*"/"GoogleAnalytics.clientID":"-"/g' \
+    -e 's/, data from [^"]*"/, data from -"/g' "$out/native.txt" "$out/web.txt"
   if [ ! -s "$out/native.txt" ]; then
     echo "FAIL  $name: the native run printed nothing"; sed 's/^/      /' "$out/native.err" | head -5; failed=$((failed + 1))
   elif cmp -s "$out/native.txt" "$out/web.txt"; then
