@@ -22,6 +22,17 @@ inline constexpr NumberRange kFloatRange{-static_cast<double>(std::numeric_limit
                                          static_cast<double>(std::numeric_limits<float>::max())};
 inline constexpr NumberRange kWorldRange{-kWorldLimit, kWorldLimit};
 
+// The whole numbers an integer type holds, as far as a long long reaches (the type the checked reads
+// own type).
+template <class I>
+inline constexpr long long kWholeMin = static_cast<long long>(std::numeric_limits<I>::min());
+template <class I>
+inline constexpr long long kWholeMax =
+    static_cast<unsigned long long>(std::numeric_limits<I>::max()) >
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+        ? std::numeric_limits<long long>::max()
+        : static_cast<long long>(std::numeric_limits<I>::max());
+
 // Numbers read from files and scripts, checked before they reach the game: finite, inside the
 // range their field allows, whole numbers that fit. Each returns the problem ("1e+39 is out of
 // range (-1e+06 to 1e+06)"), or "" when `out` holds the value.

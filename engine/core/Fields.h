@@ -62,14 +62,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
     static std::string load(const nlohmann::json& j, T& v, const LoadContext&)
     {
         if constexpr (std::is_integral_v<T>) {
-            constexpr auto max = std::numeric_limits<T>::max();
             long long read = 0;
-            std::string error = CheckedNumber::wholeFromJson(
-                j, static_cast<long long>(std::numeric_limits<T>::min()),
-                static_cast<unsigned long long>(max) > static_cast<unsigned long long>(std::numeric_limits<long long>::max())
-                    ? std::numeric_limits<long long>::max()
-                    : static_cast<long long>(max),
-                read);
+            std::string error = CheckedNumber::wholeFromJson(j, kWholeMin<T>, kWholeMax<T>, read);
             if (error.empty()) v = static_cast<T>(read);
             return error;
         } else {

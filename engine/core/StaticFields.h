@@ -75,14 +75,8 @@ std::string parseField(const std::string& text, V& out)
         if (!parseValue(text, out)) return StaticFields::parseError(text, "true or false");
     } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
         using I = typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
-        constexpr auto max = std::numeric_limits<I>::max();
         long long v = 0;
-        std::string error = CheckedNumber::wholeFromText(
-            text, static_cast<long long>(std::numeric_limits<I>::min()),
-            static_cast<unsigned long long>(max) > static_cast<unsigned long long>(std::numeric_limits<long long>::max())
-                ? std::numeric_limits<long long>::max()
-                : static_cast<long long>(max),
-            v);
+        std::string error = CheckedNumber::wholeFromText(text, kWholeMin<I>, kWholeMax<I>, v);
         if (!error.empty()) return "needs a whole number: " + error;
         out = static_cast<V>(v);
     } else if constexpr (std::is_floating_point_v<V>) {
