@@ -22,8 +22,7 @@ inline constexpr NumberRange kFloatRange{-static_cast<double>(std::numeric_limit
                                          static_cast<double>(std::numeric_limits<float>::max())};
 inline constexpr NumberRange kWorldRange{-kWorldLimit, kWorldLimit};
 
-// The whole numbers an integer type holds, as far as a long long reaches (the type the checked reads
-// own type).
+// The whole numbers an integer type holds, clamped to long long, the type the checked reads use.
 template <class I>
 inline constexpr long long kWholeMin = static_cast<long long>(std::numeric_limits<I>::min());
 template <class I>
