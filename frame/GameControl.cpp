@@ -7,13 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "frontend/MainMenuControl.h"
-#include "frontend/MainMenuView.h"
 #include "profile/Player.h"
 
 using engine::PlayerPrefs;
 
 int GameControl::count_game = 0;
+
+GameControl::Display& GameControl::display()
+{
+    static Display hooks;
+    return hooks;
+}
 
 namespace {
 const char* const kKeyTimeBonus = "TimeBonus";
@@ -69,7 +73,7 @@ engine::Routine GameControl::CountDownAddStamina()
     _time = static_cast<float>(GameConfig::StaminaTime);
     while (_time > 0) {
         _time -= engine::Time::deltaTime();
-        if (MainMenuView* view = MainMenuControl::View()) view->SetTxtStaminaTime(static_cast<int>(_time));
+        if (display().staminaTime) display().staminaTime(static_cast<int>(_time));
         co_await engine::NextFrame();
     }
     // This countdown is over: the property below may start the next one.
@@ -77,7 +81,7 @@ engine::Routine GameControl::CountDownAddStamina()
     if (Player::Stamina() < GameConfig::LimitStamina) {
         Player::Stamina(Player::Stamina() + 1);
         Player::SetStamina();
-        if (MainMenuView* view = MainMenuControl::View()) view->SetTxtStamina(Player::Stamina());
+        if (display().stamina) display().stamina(Player::Stamina());
     }
 }
 
@@ -98,7 +102,7 @@ void GameControl::payDailyBonus(double now)
 {
     Player::Diamond += kDailyGems;
     Player::SetDiamond();
-    if (MainMenuView* view = MainMenuControl::View()) view->SetTxtDiamond(Player::Diamond);
+    if (display().gems) display().gems(Player::Diamond);
     PlayerPrefs::SetString(kKeyTimeBonus, engine::Clock::format(engine::Clock::startOfDay(now)));
     PlayerPrefs::Save();
 }
@@ -125,7 +129,20 @@ engine::Routine GameControl::CheckGemsBonusDay()
 namespace {
 const engine::ComponentRegistration<GameControl> registration("GameControl");
 const engine::StaticFieldRegistration statics{{"GameControl.count_game", &GameControl::count_game}};
+// Regeneration runs exactly while stamina is below the limit, whoever changes it.
+void followStamina(std::int32_t stamina)
+{
+    GameControl* control = GameControl::Instance();
+    if (control == nullptr) return;
+    if (stamina < GameConfig::LimitStamina) {
+        control->StartCountDownAddStamina();
+    } else {
+        control->StopCountDownAddStamina();
+    }
+}
+
 const bool instanceRegistered = [] {
+    Player::onStamina() = followStamina;
     engine::StaticFields::add("GameControl._instance", GameControl::instanceEntry());
     engine::StaticFields::addInstance("GameControl", [] { return static_cast<engine::Component*>(GameControl::Instance()); });
     return true;

@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "frontend/VirtualScreen.h"
+#include "frame/VirtualScreen.h"
 #include "profile/Player.h"
 #include "services/GoogleAnalytics.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "legacy/TimeScript.h"
+#include "frontend/LegacyScreens.h"
 #include "profile/Player.h"
 
 void Loading::declareFields(engine::Fields& fields) { fields("t", t); }
@@ -16,7 +16,7 @@ void Loading::Update()
     t += engine::Time::deltaTime();
     if (t < showSeconds) return;
     // Coming from the legacy screens, the level is the legacy one.
-    gameObject().world().loadScene(Player::LevelCurent == 1 ? "openGame" : TimeScript::LevelScene());
+    gameObject().world().loadScene(Player::LevelCurent == 1 ? "openGame" : LegacyScreens::installed().levelScene());
 }
 
 namespace {

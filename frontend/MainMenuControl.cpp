@@ -8,8 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frame/GameControl.h"
 #include "frontend/AchievementControl.h"
 #include "frontend/HandBookControl.h"
+#include "frontend/LegacyScreens.h"
 #include "frontend/MainMenuView.h"
 #include "frontend/PlusStaminaControl.h"
 #include "frontend/PopupsControl.h"
@@ -18,8 +20,6 @@
 #include "frontend/ShopIapControl.h"
 #include "frontend/ShopItemControl.h"
 #include "inhabitants/ItemManager.h"
-#include "legacy/MenuController.h"
-#include "legacy/TimeScript.h"
 #include "profile/Player.h"
 
 using engine::PlayerPrefs;
@@ -45,7 +45,7 @@ void MainMenuControl::Start()
         audio->MusicMenuPlay();
     }
     // Levels started from here are the current front end's, whatever screens came before.
-    TimeScript::legacyFrontEnd = false;
+    *LegacyScreens::installed().inLegacyFrontEnd = false;
     loadProgress();
     if (PopupsControl* host = PopupsControl::Instance()) host->GetCameraCanvas();
     if (PlayerPrefs::HasKey(GameConfig::KeyPrefScoreHighest, engine::PrefType::Float)) {
@@ -182,7 +182,7 @@ void MainMenuControl::Update()
 {
     if (rewardedGrant_.take()) DoRewardVideo();
     if (engine::Input::backPressed()) askQuit();
-    if (askingQuit_ && !MenuController::exitGame) {
+    if (askingQuit_ && !*LegacyScreens::installed().quitQuestionOpen) {
         askingQuit_ = false;
         PopupsControl::SetSharedMask(false);
     }
@@ -193,8 +193,9 @@ void MainMenuControl::askQuit()
     // The legacy menu's quit question, one at a time, and not over another popup.
     PopupsControl* popups = PopupsControl::Instance();
     const bool popupOpen = popups != nullptr && popups->Mask && popups->Mask->activeSelf();
-    if (MenuController::exitGame || popupOpen) return;
-    MenuController::exitGame = true;
+    bool& questionOpen = *LegacyScreens::installed().quitQuestionOpen;
+    if (questionOpen || popupOpen) return;
+    questionOpen = true;
     askingQuit_ = true;
     // The cover keeps the menu's buttons from the pointer (and the focus) while it asks.
     PopupsControl::SetSharedMask(true);
@@ -220,6 +221,18 @@ const engine::ComponentRegistration<MainMenuControl> registration(
                         {"AchievementClick", &MainMenuControl::AchievementClick},
                         {"HandBookClick", &MainMenuControl::HandBookClick}});
 const bool instanceRegistered = [] {
+    // What the stamina timer changes shows while the menu is on screen.
+    GameControl::display() = {
+        [](int seconds) {
+            if (MainMenuView* view = MainMenuControl::View()) view->SetTxtStaminaTime(seconds);
+        },
+        [](int stamina) {
+            if (MainMenuView* view = MainMenuControl::View()) view->SetTxtStamina(stamina);
+        },
+        [](std::int64_t gems) {
+            if (MainMenuView* view = MainMenuControl::View()) view->SetTxtDiamond(gems);
+        },
+    };
     engine::StaticFields::add("MainMenuControl._instance", MainMenuControl::instanceEntry());
     engine::StaticFields::addInstance("MainMenuControl",
                                       [] { return static_cast<engine::Component*>(MainMenuControl::Instance()); });

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
-#include "frontend/VirtualScreen.h"
+#include "frame/VirtualScreen.h"
 #include "services/GoogleAnalytics.h"
 
 #include <algorithm>

@@ -12,6 +12,7 @@
 #include "frontend/SettingControl.h"
 #include "frontend/ShopIapControl.h"
 #include "profile/ProgressNotice.h"
+#include "services/GoogleAdsMob.h"
 
 void PopupsControl::declareFields(engine::Fields& fields)
 {
@@ -69,6 +70,7 @@ void PopupsControl::Toast(const std::string& conten)
 namespace {
 const engine::ComponentRegistration<PopupsControl> registration("PopupsControl");
 const bool instanceRegistered = [] {
+    GoogleAdsMob::toast() = PopupsControl::Toast;
     engine::StaticFields::add("PopupsControl._instance", PopupsControl::instanceEntry());
     engine::StaticFields::addInstance("PopupsControl",
                                       [] { return static_cast<engine::Component*>(PopupsControl::Instance()); });

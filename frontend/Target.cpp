@@ -1,12 +1,12 @@
 #include "frontend/Target.h"
 
 #include "audio/AudioManager.h"
-#include "config/LevelTarget.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/ui/Gui.h"
-#include "frontend/VirtualScreen.h"
+#include "frame/VirtualScreen.h"
+#include "profile/LevelTarget.h"
 #include "profile/Player.h"
 #include "services/GoogleAnalytics.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/StaticFields.h"
 #include "engine/core/Time.h"
-#include "frontend/VirtualScreen.h"
+#include "frame/VirtualScreen.h"
 #include "legacy/TimeScript.h"
 #include "legacy/shopScript.h"
 

@@ -11,7 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "frontend/VirtualScreen.h"
+#include "frame/VirtualScreen.h"
+#include "frontend/LegacyScreens.h"
 #include "inhabitants/ItemManager.h"
 #include "legacy/TimeScript.h"
 #include "legacy/checkcheck.h"
@@ -181,4 +182,8 @@ const engine::StaticFieldRegistration statics{
     {"MenuController.getKimCuong", &MenuController::getKimCuong},
     {"MenuController.isCoin", &MenuController::isCoin},
 };
+const bool quitQuestionShared = [] {
+    LegacyScreens::installed().quitQuestionOpen = &MenuController::exitGame;
+    return true;
+}();
 } // namespace

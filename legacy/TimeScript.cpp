@@ -11,11 +11,12 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Gui.h"
-#include "frame/ControllerApplication.h"
+#include "frame/VirtualScreen.h"
+#include "frontend/LegacyScreens.h"
 #include "frontend/Target.h"
-#include "frontend/VirtualScreen.h"
 #include "inhabitants/InstanceItem.h"
 #include "profile/Player.h"
+#include "round/ControllerApplication.h"
 #include "round/GamePlayControl.h"
 #include "round/wagonController.h"
 #include "services/GameSettings.h"
@@ -331,6 +332,8 @@ const engine::StaticFieldRegistration statics{
     {"TimeScript.legacyFrontEnd", &TimeScript::legacyFrontEnd},
 };
 const bool instanceRegistered = [] {
+    LegacyScreens::installed().inLegacyFrontEnd = &TimeScript::legacyFrontEnd;
+    LegacyScreens::installed().levelScene = TimeScript::LevelScene;
     engine::StaticFields::addInstance("TimeScript", [] { return static_cast<engine::Component*>(TimeScript::Instance); });
     return true;
 }();

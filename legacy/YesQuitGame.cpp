@@ -1,6 +1,5 @@
 #include "legacy/YesQuitGame.h"
 
-#include "app/session/Startup.h"
 #include "engine/core/ComponentRegistry.h"
 #include "legacy/MenuController.h"
 
@@ -11,8 +10,14 @@ void YesQuitGame::Update()
 
 void YesQuitGame::OnMouseDown()
 {
-    if (isYes()) Startup::quit();
-    else no();
+    if (!isYes()) no();
+    else if (quitGame()) quitGame()();
+}
+
+std::function<void()>& YesQuitGame::quitGame()
+{
+    static std::function<void()> hook;
+    return hook;
 }
 
 void YesQuitGame::no()

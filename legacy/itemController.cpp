@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Gui.h"
-#include "frontend/VirtualScreen.h"
+#include "frame/VirtualScreen.h"
 #include "inhabitants/InstanceItem.h"
 #include "inhabitants/ItemManager.h"
 #include "legacy/TimeScript.h"

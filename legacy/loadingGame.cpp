@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
-#include "frontend/VirtualScreen.h"
+#include "frame/VirtualScreen.h"
 #include "services/GoogleAdmob.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "config/GameConfig.h"
 #include "engine/core/StaticFields.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "frame/GameControl.h"
 
 #include <cmath>
 #include <limits>
@@ -61,13 +60,13 @@ std::int32_t Player::Stamina() { return _Stamina; }
 void Player::Stamina(std::int32_t value)
 {
     _Stamina = value;
-    GameControl* control = GameControl::Instance();
-    if (control == nullptr) return;
-    if (value < GameConfig::LimitStamina) {
-        control->StartCountDownAddStamina();
-    } else {
-        control->StopCountDownAddStamina();
-    }
+    if (onStamina()) onStamina()(value);
+}
+
+std::function<void(std::int32_t)>& Player::onStamina()
+{
+    static std::function<void(std::int32_t)> hook;
+    return hook;
 }
 
 void Player::LoadInfoPlayer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // The player's profile in memory, moved piecemeal to and from the preference store.
 // Gems, money and highest money are stored as floats (exact up to 16,777,216) and read
@@ -25,6 +26,9 @@ public:
     static std::int32_t Stamina();
     // Stores the value and keeps regeneration running exactly while stamina is below the limit.
     static void Stamina(std::int32_t value);
+    // Told every value Stamina(value) stores; the stamina timer installs it to start or stop
+    // its countdown, so the profile needs none of the timer's headers.
+    static std::function<void(std::int32_t)>& onStamina();
 
     // Reads gems, stamina and levels at start-up; a new profile gets the default gems and
     // stamina, written back at once. Money is loaded by the main menu.

@@ -14,16 +14,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frame/GameControl.h"
-#include "frontend/PauseControl.h"
-#include "frontend/PopupLoseControl.h"
-#include "frontend/PopupWinControl.h"
-#include "frontend/PopupsControl.h"
 #include "inhabitants/InstanceItem.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
 #include "round/CatchCatalogue.h"
 #include "round/GamePlayManager.h"
 #include "round/Hook.h"
+#include "round/LevelPopups.h"
 #include "round/Money.h"
 #include "round/ScoreBar.h"
 #include "round/wagonController.h"
@@ -62,8 +59,8 @@ std::string GamePlayControl::LayoutName(int level)
 
 void GamePlayControl::declareFields(engine::Fields& fields)
 {
-    fields("time", time)("scoreStart", scoreStart)("gamePlayManager", gamePlayManager)("pauseControl", pauseControl)(
-        "scoreBar", scoreBar)("popupWinControl", popupWinControl)("popupLoseControl", popupLoseControl);
+    fields("time", time)("scoreStart", scoreStart)("gamePlayManager", gamePlayManager)("scoreBar", scoreBar);
+    if (LevelPopups* popups = LevelPopups::host()) popups->declareFields(*this, fields);
 }
 
 // Deliberately not the singleton's creation handler: a level controller never removes another.
@@ -87,7 +84,7 @@ void GamePlayControl::Start()
     for (const char* name : {"BG", "gCenterr", "bgCenter"}) {
         if (engine::GameObject* background = world.find(name)) background->transform().setLocalScale({1.35f, 1.0f, 1.0f});
     }
-    if (PopupsControl* popups = PopupsControl::Instance()) popups->GetCameraCanvas();
+    if (LevelPopups* popups = LevelPopups::host()) popups->attachCamera();
     if (gamePlayManager && gamePlayManager->canvas && !gamePlayManager->canvas->worldCamera) {
         if (engine::Camera* camera = engine::Camera::main(world)) gamePlayManager->canvas->worldCamera = &camera->gameObject();
     }
@@ -216,7 +213,9 @@ bool GamePlayControl::heldPaused()
 {
     const GamePlayControl* control = Instance();
     if (control == nullptr) return false;
-    return control->over_ || (control->pauseControl && control->pauseControl->gameObject().activeSelf());
+    if (control->over_) return true;
+    const LevelPopups* popups = LevelPopups::host();
+    return popups != nullptr && popups->pauseOpen(*control);
 }
 
 int GamePlayControl::timeLeft()
@@ -355,31 +354,28 @@ void GamePlayControl::winLevel()
 
 void GamePlayControl::resumeFromPausePopup()
 {
-    if (pauseControl && pauseControl->gameObject().activeInHierarchy()) pauseControl->CloseClick();
+    if (LevelPopups* popups = LevelPopups::host()) popups->closePause(*this);
 }
 
 void GamePlayControl::showPausePopup()
 {
     engine::Log::line("level " + levelText() + " paused");
-    if (pauseControl) {
-        pauseControl->Show();
-    } else {
-        paused = true;
-    }
+    LevelPopups* popups = LevelPopups::host();
+    if (popups == nullptr || !popups->showPause(*this)) paused = true;
 }
 
 void GamePlayControl::showWinPopup()
 {
     engine::Log::line("level " + levelText() + " won: money " + std::to_string(Player::Score) + " of " +
                       std::to_string(Player::scoreTargetEndless) + " (from " + std::to_string(scoreStart) + ")");
-    if (popupWinControl) popupWinControl->Show(scoreStart, Player::Score);
+    if (LevelPopups* popups = LevelPopups::host()) popups->showWin(*this, scoreStart, Player::Score);
 }
 
 void GamePlayControl::showLosePopup()
 {
     engine::Log::line("level " + levelText() + " lost: money " + std::to_string(Player::Score) + " of " +
                       std::to_string(Player::scoreTargetEndless));
-    if (popupLoseControl) popupLoseControl->Show();
+    if (LevelPopups* popups = LevelPopups::host()) popups->showLose(*this);
 }
 
 // --- seams for the services ---

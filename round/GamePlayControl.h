@@ -34,6 +34,8 @@ public:
     static bool isNemMagnet;
 
     engine::Ref<GamePlayManager> gamePlayManager;
+    // The pause, win and lose popups are the front end's: its LevelPopups binds pauseControl,
+    // popupWinControl and popupLoseControl from the scene and opens them.
     engine::Ref<PauseControl> pauseControl;
     // The back key while the pause popup shows: the popup closes and the level goes on.
     void resumeFromPausePopup();

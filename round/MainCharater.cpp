@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "frame/ControllerApplication.h"
+#include "round/ControllerApplication.h"
 #include "round/GamePlayControl.h"
 #include "round/wagonController.h"
 

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticFields.h"
-#include "frontend/PopupsControl.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
 #include "services/AdService.h"
@@ -91,7 +90,7 @@ bool GoogleAdsMob::ShowRewardedvideo()
         return true;
     }
     Log::line("[Checkpoint20190928]ShowRewardedvideo failed");
-    PopupsControl::Toast(noVideoToast);
+    if (toast()) toast()(noVideoToast);
     return false;
 }
 
@@ -191,6 +190,12 @@ void GoogleAdsMob::detachAll()
         rewardBasedVideo->OnAdStarted.detach(this);
         rewardBasedVideo->OnAdRewarded.detach(this);
     }
+}
+
+std::function<void(const std::string&)>& GoogleAdsMob::toast()
+{
+    static std::function<void(const std::string&)> hook;
+    return hook;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "services/AdRequest.h"
 #include "services/AdRewardedVideo.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ class AdInterstitial;
 class GoogleAdsMob : public engine::Component {
 public:
     static constexpr const char* noVideoToast = "No video available now. Try again later.";
+    // Shows a short notice to the player; the popup host installs it, so the services need
+    // none of the front end's headers.
+    static std::function<void(const std::string&)>& toast();
 
     // The wrapper most recently created; reads empty once it is destroyed.
     static engine::Ref<GoogleAdsMob> myInstance;

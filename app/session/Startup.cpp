@@ -11,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "frame/GameControl.h"
 #include "inhabitants/ItemManager.h"
+#include "legacy/YesQuitGame.h"
 #include "profile/Player.h"
 #include "services/GameSettings.h"
 
@@ -139,6 +140,14 @@ void Startup::quit()
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
 }
+
+namespace {
+// The quit question's yes leaves the game the way the window's close box does.
+const bool quitInstalled = [] {
+    YesQuitGame::quitGame() = Startup::quit;
+    return true;
+}();
+} // namespace
 
 void Startup::end()
 {

@@ -1,8 +1,8 @@
 #include "tests/round/RoundFixture.h"
 
 #include "engine/render/Animator.h"
-#include "frame/ControllerApplication.h"
 #include "inhabitants/InstanceItem.h"
+#include "round/ControllerApplication.h"
 #include "round/MainCharater.h"
 
 #include <cmath>

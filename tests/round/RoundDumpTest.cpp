@@ -1,10 +1,10 @@
 #include "tests/round/RoundFixture.h"
 
 #include "app/runner/HeadlessRunner.h"
-#include "frame/ControllerApplication.h"
 #include "frame/GameControl.h"
 #include "inhabitants/InstanceItem.h"
 #include "inhabitants/ItemManager.h"
+#include "round/ControllerApplication.h"
 #include "round/gold.h"
 #include "round/gold_left.h"
 

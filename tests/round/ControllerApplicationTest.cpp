@@ -1,4 +1,4 @@
-#include "frame/ControllerApplication.h"
+#include "round/ControllerApplication.h"
 
 #include "inhabitants/InstanceItem.h"
 #include "inhabitants/ItemManager.h"

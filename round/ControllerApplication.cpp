@@ -1,4 +1,4 @@
-#include "frame/ControllerApplication.h"
+#include "round/ControllerApplication.h"
 
 #include "audio/AudioManager.h"
 #include "engine/core/ComponentRegistry.h"
@@ -8,13 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Gui.h"
+#include "frame/VirtualScreen.h"
 #include "round/GamePlayControl.h"
 #include "round/Hook.h"
 #include "round/wagonController.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 bool ControllerApplication::showLeft = true;
 bool ControllerApplication::showRight = true;
@@ -80,9 +78,7 @@ void ControllerApplication::pauseLevel()
 
 void ControllerApplication::OnGUI()
 {
-    const float sx = static_cast<float>(engine::Screen::width()) / engine::Screen::referenceWidth;
-    const float sy = static_cast<float>(engine::Screen::height()) / engine::Screen::referenceHeight;
-    engine::GUI::matrix = glm::scale(glm::mat4(1.0f), glm::vec3(sx, sy, 1.0f));
+    VirtualScreen::use();
     if (GamePlayControl::paused) return;
     // The hints are only pictures: pressing them does nothing.
     if (showRight) engine::GUI::Button(kRightHint, engine::GUIContent(), HelpRight);

@@ -1,4 +1,4 @@
-#include "frontend/VirtualScreen.h"
+#include "frame/VirtualScreen.h"
 
 #include "engine/render/Screen.h"
 

@@ -1,4 +1,4 @@
-#include "config/LevelTarget.h"
+#include "profile/LevelTarget.h"
 
 #include "config/GameConfig.h"
 #include "engine/core/Random.h"

@@ -1,0 +1,7 @@
+#include "frontend/LegacyScreens.h"
+
+LegacyScreens& LegacyScreens::installed()
+{
+    static LegacyScreens screens;
+    return screens;
+}
