@@ -233,8 +233,13 @@ namespace {
 // its own clock, physics and draws, and the first finds its own again when the second has gone.
 TEST_F(WorldTest, EachWorldOwnsItsClockPhysicsAndDraws)
 {
+    auto draw = [](const std::string& sprite) {
+        engine::SpriteDraw d;
+        d.sprite = sprite;
+        engine::DrawQueue::add(d);
+    };
     frames(3);
-    engine::DrawQueue::add(engine::SpriteDraw{"resources/first.svg"});
+    draw("resources/first.svg");
     engine::Physics2D* physics = world->physics();
     ASSERT_NE(physics, nullptr);
     {
@@ -243,7 +248,7 @@ TEST_F(WorldTest, EachWorldOwnsItsClockPhysicsAndDraws)
         EXPECT_EQ(other.physics(), nullptr);
         EXPECT_TRUE(engine::DrawQueue::sprites().empty());
         other.step(0.25);
-        engine::DrawQueue::add(engine::SpriteDraw{"resources/second.svg"});
+        draw("resources/second.svg");
         EXPECT_DOUBLE_EQ(engine::Time::time(), 0.25);
         EXPECT_EQ(engine::DrawQueue::sprites().size(), 1u);
     }
