@@ -200,7 +200,7 @@ void AutoPlayer::act(Act a)
 
 glm::vec2 AutoPlayer::tapPoint() const
 {
-    engine::Physics2D* physics = engine::Physics2D::of(world_);
+    engine::Physics2D* physics = world_.physics();
     for (const glm::vec2& p : kTapPoints) {
         if (physics == nullptr || physics->overlapPoint(p) == nullptr) return p;
     }

@@ -1,21 +1,30 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 
-Time::State& Time::state()
+const WorldTime& Time::now()
 {
-    static State s;
-    return s;
+    static const WorldTime stopped;
+    return World::exists() ? World::current().time() : stopped;
 }
 
-void Time::beginFrame(double dt)
+double& Time::realtime()
 {
-    State& s = state();
-    s.frame += 1;
-    s.delta = dt;
-    s.time += dt * s.scale;
-    s.unscaledTime += dt;
-    s.realtime += dt;
+    static double seconds = 0.0;
+    return seconds;
+}
+
+void Time::setTimeScale(float scale)
+{
+    if (World::exists()) World::current().time().setTimeScale(scale);
+}
+
+void Time::reset()
+{
+    if (World::exists()) World::current().time() = WorldTime{};
+    realtime() = 0.0;
 }
 
 } // namespace engine

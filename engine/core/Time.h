@@ -1,35 +1,32 @@
 #pragma once
 
+#include "engine/core/WorldTime.h"
+
 namespace engine {
 
-// The frame's clocks. Game time is scaled by the time scale; real time is not,
-// and also moves when the real-time clock is moved (the runner's `clock` command).
+// The clocks game code reads: those of the current world (World::time()), all zero while no
+// world exists; and the real time since the process started, which also moves when the
+// real-time clock is moved (the runner's `clock` command).
 class Time {
 public:
-    static float deltaTime() { return static_cast<float>(state().delta * state().scale); }
-    static float unscaledDeltaTime() { return static_cast<float>(state().delta); }
-    static double time() { return state().time; }
-    static double unscaledTime() { return state().unscaledTime; }
-    static double realtimeSinceStartup() { return state().realtime; }
-    static float timeScale() { return static_cast<float>(state().scale); }
-    static void setTimeScale(float scale) { state().scale = scale < 0 ? 0 : scale; }
-    static long frameCount() { return state().frame; }
+    static float deltaTime() { return now().deltaTime(); }
+    static float unscaledDeltaTime() { return now().unscaledDeltaTime(); }
+    static double time() { return now().time(); }
+    static double unscaledTime() { return now().unscaledTime(); }
+    static float timeScale() { return now().timeScale(); }
+    // Ignored while no world exists.
+    static void setTimeScale(float scale);
+    static long frameCount() { return now().frameCount(); }
+    static double realtimeSinceStartup() { return realtime(); }
 
-    // Driven by the world's frame loop.
-    static void beginFrame(double dt);
-    static void advanceRealtime(double seconds) { state().realtime += seconds; }
-    static void reset() { state() = State{}; }
+    // The world's frame loop moves real time with its frames.
+    static void advanceRealtime(double seconds) { realtime() += seconds; }
+    // The current world's clock and real time back to zero.
+    static void reset();
 
 private:
-    struct State {
-        double delta = 0.0;
-        double scale = 1.0;
-        double time = 0.0;
-        double unscaledTime = 0.0;
-        double realtime = 0.0;
-        long frame = 0;
-    };
-    static State& state();
+    static const WorldTime& now();
+    static double& realtime();
 };
 
 } // namespace engine

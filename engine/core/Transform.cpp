@@ -80,6 +80,7 @@ glm::mat4 Transform::localToWorld() const
                             glm::scale(glm::mat4(1.0f), localScale_);
         world_ = parent_ ? parent_->localToWorld() * m : m;
         cached_ |= kMatrix;
+        ++worldStamp_;
     }
     return world_;
 }

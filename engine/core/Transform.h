@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,12 @@ public:
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     glm::mat4 localToWorld() const;
+    // Changes whenever the world matrix is worked out again: a cheap "has it moved" for followers.
+    std::uint64_t worldStamp() const
+    {
+        if (!(cached_ & kMatrix)) localToWorld();
+        return worldStamp_;
+    }
 
     Transform* parent() const { return parent_; }
     // Keeps the world position, rotation and scale unless told otherwise.
@@ -84,6 +91,7 @@ private:
     enum Cached : unsigned char { kMatrix = 1, kRotation = 2, kInverse = 4 };
     mutable unsigned char cached_ = 0;
     mutable glm::mat4 world_{1.0f};
+    mutable std::uint64_t worldStamp_ = 0;
     mutable glm::mat4 inverse_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -26,6 +26,10 @@ World::~World()
     }
     routines_.clear();
     objects_.clear();
+    // The parts outlive the objects, whose last handlers still reach them.
+    hooks_ = FrameHooks{};
+    physics_.reset();
+    draws_.reset();
     // Another world made after this one may be current: only this world's own place is given back,
     // and a newer world that would have gone back to this one goes back to what this one replaced.
     if (current_ == this) current_ = previous_;
@@ -41,6 +45,10 @@ World& World::current()
 }
 
 bool World::exists() { return current_ != nullptr; }
+
+void World::setPhysics(WorldPart<Physics2D> physics) { physics_ = std::move(physics); }
+
+void World::setDraws(WorldPart<FrameDraws> draws) { draws_ = std::move(draws); }
 
 // --- objects ---
 
@@ -122,7 +130,7 @@ void World::destroy(GameObject* object, double delay)
 {
     if (object == nullptr || object->destroyed_) return;
     if (delay > 0.0) {
-        delayedDestroys_.emplace_back(object, Time::time() + delay);
+        delayedDestroys_.emplace_back(object, time_.time() + delay);
         return;
     }
     markDestroyed(*object);
@@ -316,9 +324,10 @@ void World::loadSceneNow(const std::string& sceneName)
 
 void World::step(double dt)
 {
-    Time::beginFrame(dt);
+    time_.beginFrame(dt);
+    Time::advanceRealtime(dt);
     if (hooks_.input) hooks_.input();
-    if (hooks_.physics) hooks_.physics(Time::deltaTime());
+    if (hooks_.physics) hooks_.physics(time_.deltaTime());
     startPending();
     updateAll();
     resumeRoutines();
@@ -431,7 +440,7 @@ void World::destroyPending()
 {
     for (std::size_t i = 0; i < delayedDestroys_.size();) {
         auto& [object, at] = delayedDestroys_[i];
-        if (!object || Time::time() + 1e-9 >= at) {
+        if (!object || time_.time() + 1e-9 >= at) {
             if (object) destroy(object.get());
             delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
         } else {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WorldTime.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,6 +15,13 @@
 
 namespace engine {
 
+class FrameDraws;
+class Physics2D;
+
+// Sole ownership of a part of the world made by a layer above this one, which supplies its deletion.
+template <class T>
+using WorldPart = std::unique_ptr<T, void (*)(T*)>;
+
 // The hooks the platform layers plug into the frame.
 struct FrameHooks {
     // First in the frame, before the physics: what turns keys into the frame's pointer.
@@ -22,8 +30,10 @@ struct FrameHooks {
     std::function<void()> render;
 };
 
-// Every object of the running game and the frame loop that drives them. One world is
-// current at a time; game code reaches it through World::current() or its components.
+// Every object of the running game and the frame loop that drives them, with what they live in:
+// the world's clock, its physics and the draws of its frame. One world is current at a time; game
+// code reaches it through World::current() or its components, and the static fronts (Time,
+// DrawQueue) reach the current world's.
 class World {
 public:
     World();
@@ -77,6 +87,16 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     bool sceneIsLoaded(const std::string& name) const { return sceneName_ == name; }
 
+    // --- what the world owns beside its objects ---
+    WorldTime& time() { return time_; }
+    const WorldTime& time() const { return time_; }
+    // Null until Physics2D::install gives the world its physics.
+    Physics2D* physics() const { return physics_.get(); }
+    void setPhysics(WorldPart<Physics2D> physics);
+    // This frame's draws; null until the first draw.
+    FrameDraws* draws() const { return draws_.get(); }
+    void setDraws(WorldPart<FrameDraws> draws);
+
     // --- frame ---
     void step(double dt);
     FrameHooks& hooks() { return hooks_; }
@@ -113,6 +133,9 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     FrameHooks hooks_;
+    WorldTime time_;
+    WorldPart<Physics2D> physics_{nullptr, nullptr};
+    WorldPart<FrameDraws> draws_{nullptr, nullptr};
     long activityVersion_ = 0;
     long contentVersion_ = 0;
     long enablingVersion_ = 0;

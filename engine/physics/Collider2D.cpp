@@ -37,19 +37,19 @@ void Collider2D::declareFields(Fields& fields) { fields("isTrigger", isTrigger_)
 
 void Collider2D::OnEnable()
 {
-    if (Physics2D* physics = Physics2D::of(gameObject().world())) physics->add(*this);
+    if (Physics2D* physics = gameObject().world().physics()) physics->add(*this);
 }
 
 void Collider2D::OnDisable()
 {
-    if (Physics2D* physics = Physics2D::of(gameObject().world())) physics->remove(*this);
+    if (Physics2D* physics = gameObject().world().physics()) physics->remove(*this);
 }
 
 void Collider2D::OnDestroy() { OnDisable(); }
 
 void Collider2D::shapeChanged()
 {
-    if (Physics2D* physics = Physics2D::of(gameObject().world())) physics->changed(gameObject());
+    if (Physics2D* physics = gameObject().world().physics()) physics->changed(gameObject());
 }
 
 } // namespace engine

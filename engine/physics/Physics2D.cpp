@@ -15,12 +15,6 @@ namespace {
 constexpr int32 kVelocityIterations = 8;
 constexpr int32 kPositionIterations = 3;
 
-std::unordered_map<const World*, Physics2D*>& installed()
-{
-    static std::unordered_map<const World*, Physics2D*> physics;
-    return physics;
-}
-
 Collider2D* colliderOf(const b2Fixture& fixture)
 {
     Collider2D* c = shapesOf(fixture).collider.get();
@@ -56,24 +50,18 @@ private:
 
 Physics2D& Physics2D::install(World& world)
 {
-    auto physics = std::make_shared<Physics2D>(world);
-    auto pointer = std::make_shared<PointerEvents>(*physics);
-    physics->takeIn(world);
-    world.hooks().physics = [physics, pointer](float dt) {
-        physics->step(dt);
+    world.setPhysics(WorldPart<Physics2D>(new Physics2D, [](Physics2D* p) { delete p; }));
+    Physics2D& physics = *world.physics();
+    physics.takeIn(world);
+    world.hooks().physics = [&physics, pointer = std::make_shared<PointerEvents>(physics)](float dt) {
+        physics.step(dt);
         pointer->update();
     };
-    return *physics;
+    return physics;
 }
 
-Physics2D* Physics2D::of(const World& world)
-{
-    auto it = installed().find(&world);
-    return it == installed().end() ? nullptr : it->second;
-}
-
-Physics2D::Physics2D(World& world)
-    : owner_(world), world_(b2Vec2(0.0f, -9.81f)), listener_(std::make_unique<Listener>(*this))
+Physics2D::Physics2D()
+    : world_(b2Vec2(0.0f, -9.81f)), listener_(std::make_unique<Listener>(*this))
 {
     // A body placed by game code against a sleeping body would not wake it, and their contact would
     // never be looked at: nothing sleeps. Levels hold only a handful of dynamic bodies.
@@ -82,13 +70,10 @@ Physics2D::Physics2D(World& world)
     world_.SetContactFilter(listener_.get());
     b2BodyDef def;
     ground_ = world_.CreateBody(&def);
-    installed()[&world] = this;
 }
 
 Physics2D::~Physics2D()
 {
-    auto it = installed().find(&owner_);
-    if (it != installed().end() && it->second == this) installed().erase(it);
     joints_.clear();
     byObject_.clear();
     bodies_.clear();

@@ -26,13 +26,11 @@ class World;
 // kinematic bodies write their pose back; then the begin events of new contacts are sent.
 class Physics2D {
 public:
-    // Makes the physics of `world` and runs it, followed by the pointer events on objects with
-    // colliders, in the world's physics phase. Objects that already exist are taken in.
+    // Gives `world` its physics (World::physics) and runs it, followed by the pointer events on
+    // objects with colliders, in the world's physics phase. Objects that already exist are taken in.
     static Physics2D& install(World& world);
-    // The physics installed on `world`, or null.
-    static Physics2D* of(const World& world);
 
-    explicit Physics2D(World& world);
+    Physics2D();
     ~Physics2D();
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
@@ -82,7 +80,6 @@ private:
     void collectTouching();
     void touching(b2Fixture& a, b2Fixture& b);
 
-    const World& owner_;
     b2World world_;
     std::unique_ptr<Listener> listener_;
     b2Body* ground_;

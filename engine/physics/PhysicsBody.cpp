@@ -175,17 +175,21 @@ bool PhysicsBody::sync()
     }
     if (empty()) return false;
 
-    const Placement placement = Placement::of(object->transform());
+    const Transform& transform = object->transform();
+    const std::uint64_t stamp = transform.worldStamp();
+    if (body_ != nullptr && !changed_ && stamp == placedStamp_ && body_->GetType() == wantedType()) return true;
+    const Placement placement = Placement::of(transform);
     if (!usable(placement)) {
         refuse("its position, rotation or scale is not finite or lies beyond " + CheckedNumber::show(kWorldLimit));
         return true;
     }
     if (body_ == nullptr) {
         create(placement);
-        return true;
+    } else {
+        if (changed_ || body_->GetType() != wantedType() || !sameFrame(placement.frame, frame_)) rebuild(placement);
+        if (placement.position != placedPosition_ || placement.angle != placedAngle_) place(placement);
     }
-    if (changed_ || body_->GetType() != wantedType() || !sameFrame(placement.frame, frame_)) rebuild(placement);
-    if (placement.position != placedPosition_ || placement.angle != placedAngle_) place(placement);
+    placedStamp_ = stamp;
     return true;
 }
 
@@ -346,7 +350,10 @@ void PhysicsBody::writeBack()
     Transform& t = object->transform();
     t.setPosition({position.x, position.y, t.position().z});
     if (angle != bodyAngle_) t.setRotation(glm::angleAxis(angle - bodyAngle_, glm::vec3(0, 0, 1)) * t.rotation());
-    remember(Placement::of(t));
+    const Placement placement = Placement::of(t);
+    remember(placement);
+    // A turn whose rounding changed the frame still rebuilds the shapes at the next sync.
+    if (sameFrame(placement.frame, frame_)) placedStamp_ = t.worldStamp();
     bodyPosition_ = position;
     bodyAngle_ = angle;
     movedInScriptPairs();

@@ -102,6 +102,8 @@ private:
     float placedAngle_ = 0.0f;
     b2Vec2 bodyPosition_{0.0f, 0.0f};
     float bodyAngle_ = 0.0f;
+    // The transform's world stamp the body is in step with: while it holds, sync has nothing to do.
+    std::uint64_t placedStamp_ = 0;
 };
 
 } // namespace engine

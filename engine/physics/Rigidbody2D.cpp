@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 const ComponentRegistration<Rigidbody2D> registration("Rigidbody2D");
 
-Physics2D* physicsOf(const Component& c) { return Physics2D::of(c.gameObject().world()); }
+Physics2D* physicsOf(const Component& c) { return c.gameObject().world().physics(); }
 } // namespace
 
 std::string FieldCodec<Rigidbody2D::BodyType>::load(const nlohmann::json& j, Rigidbody2D::BodyType& v, const LoadContext&)

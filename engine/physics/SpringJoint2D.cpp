@@ -81,19 +81,19 @@ void SpringJoint2D::declareFields(Fields& fields)
 
 void SpringJoint2D::OnEnable()
 {
-    if (Physics2D* physics = Physics2D::of(gameObject().world())) physics->add(*this);
+    if (Physics2D* physics = gameObject().world().physics()) physics->add(*this);
 }
 
 void SpringJoint2D::OnDisable()
 {
-    if (Physics2D* physics = Physics2D::of(gameObject().world())) physics->remove(*this);
+    if (Physics2D* physics = gameObject().world().physics()) physics->remove(*this);
 }
 
 void SpringJoint2D::OnDestroy() { OnDisable(); }
 
 void SpringJoint2D::changed()
 {
-    if (Physics2D* physics = Physics2D::of(gameObject().world())) physics->changed(*this);
+    if (Physics2D* physics = gameObject().world().physics()) physics->changed(*this);
 }
 
 } // namespace engine

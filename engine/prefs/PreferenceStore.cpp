@@ -24,9 +24,15 @@ const PrefType kAllTypes[] = {PrefType::Int, PrefType::Float, PrefType::String};
 #ifdef __EMSCRIPTEN__
 // The browser's file system has no shared memory for a write-ahead log; a rollback journal
 // leaves the file whole after each commit, which is when the page copies it to its storage.
+// A rollback journal needs every commit synced to be safe from a power cut.
 const char* const kJournalMode = "PRAGMA journal_mode=DELETE";
+const char* const kSynchronous = "PRAGMA synchronous=FULL";
 #else
+// With a write-ahead log a commit is in the file system once it returns, so a crash of the game
+// loses nothing; syncing only at checkpoints means a power cut may lose the last commits but
+// never corrupts the store, and spares a sync per commit (half a headless run's wall time).
 const char* const kJournalMode = "PRAGMA journal_mode=WAL";
+const char* const kSynchronous = "PRAGMA synchronous=NORMAL";
 #endif
 
 const char* const kCreateTable =
@@ -432,7 +438,7 @@ int PreferenceStore::makeWritable(std::string& problem)
     }
     int rc = exec(db_, kJournalMode);
     if (rc == SQLITE_OK) {
-        rc = exec(db_, "PRAGMA synchronous=FULL");
+        rc = exec(db_, kSynchronous);
     }
     if (rc == SQLITE_OK) {
         rc = exec(db_, kCreateTable);

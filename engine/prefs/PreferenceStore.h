@@ -23,7 +23,9 @@ enum class PrefType { Int, Float, String };
 // one type, hasKey(key) about any; deleteKey(key) removes every type.
 //
 // Reads come from a cache filled at open. Writes stay pending until save(), which commits
-// them in one transaction with synchronous=FULL, so a committed value survives a crash.
+// them in one transaction to a write-ahead log: a committed value survives a crash of the
+// game; a power cut may lose the last commits (the log is synced at checkpoints) but never
+// corrupts the file.
 // A commit that fails (a full disk, a file that can only be read) keeps the changes pending
 // and is tried again at every later save and when the store closes; what still can't be
 // written then is named in the log. The destructor saves what is still pending.

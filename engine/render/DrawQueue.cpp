@@ -1,31 +1,65 @@
 #include "engine/render/DrawQueue.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
-DrawQueue::State& DrawQueue::state()
+namespace {
+// The current world's draws, made at its first draw when `make` is set.
+FrameDraws* currentDraws(bool make)
 {
-    static State s;
-    return s;
+    if (!World::exists()) return nullptr;
+    World& world = World::current();
+    if (world.draws() == nullptr && make) world.setDraws(WorldPart<FrameDraws>(new FrameDraws, [](FrameDraws* d) { delete d; }));
+    return world.draws();
 }
 
-DrawQueue::State& DrawQueue::thisFrame()
+const FrameDraws& readable()
 {
-    State& s = state();
-    if (s.frame != Time::frameCount()) {
-        clear();
-        s.frame = Time::frameCount();
-    }
-    return s;
+    static const FrameDraws none;
+    const FrameDraws* draws = currentDraws(false);
+    return draws != nullptr ? *draws : none;
 }
+} // namespace
+
+FrameDraws& FrameDraws::thisFrame(long frame)
+{
+    if (frame_ != frame) {
+        clear();
+        frame_ = frame;
+    }
+    return *this;
+}
+
+void FrameDraws::clear()
+{
+    sprites_.clear();
+    lines_.clear();
+    texts_.clear();
+}
+
+void DrawQueue::add(const SpriteDraw& d)
+{
+    if (FrameDraws* draws = currentDraws(true)) draws->add(d, World::current().time().frameCount());
+}
+
+void DrawQueue::add(const LineDraw& d)
+{
+    if (FrameDraws* draws = currentDraws(true)) draws->add(d, World::current().time().frameCount());
+}
+
+void DrawQueue::add(const TextDraw& d)
+{
+    if (FrameDraws* draws = currentDraws(true)) draws->add(d, World::current().time().frameCount());
+}
+
+const std::vector<SpriteDraw>& DrawQueue::sprites() { return readable().sprites(); }
+const std::vector<LineDraw>& DrawQueue::lines() { return readable().lines(); }
+const std::vector<TextDraw>& DrawQueue::texts() { return readable().texts(); }
 
 void DrawQueue::clear()
 {
-    State& s = state();
-    s.sprites.clear();
-    s.lines.clear();
-    s.texts.clear();
+    if (FrameDraws* draws = currentDraws(false)) draws->clear();
 }
 
 } // namespace engine

@@ -61,30 +61,41 @@ struct TextDraw {
     ClipRect clip;
 };
 
-// What one frame draws. Components add to it while the frame is drawn; the window's
-// renderer sorts and draws it, headless drops it (tests may read it first). A run that never
-// renders (the autoplayer) still only holds one frame's draws: the first draw of a frame drops
-// what earlier frames left.
-class DrawQueue {
+// The draws of one world's frame (World::draws). Components add to it while the frame is drawn;
+// the window's renderer sorts and draws it, headless drops it (tests may read it first). A run
+// that never renders (the autoplayer) still only holds one frame's draws: the first draw of a
+// frame drops what earlier frames left.
+class FrameDraws {
 public:
-    static void add(const SpriteDraw& d) { thisFrame().sprites.push_back(d); }
-    static void add(const LineDraw& d) { thisFrame().lines.push_back(d); }
-    static void add(const TextDraw& d) { thisFrame().texts.push_back(d); }
+    void add(const SpriteDraw& d, long frame) { thisFrame(frame).sprites_.push_back(d); }
+    void add(const LineDraw& d, long frame) { thisFrame(frame).lines_.push_back(d); }
+    void add(const TextDraw& d, long frame) { thisFrame(frame).texts_.push_back(d); }
 
-    static const std::vector<SpriteDraw>& sprites() { return state().sprites; }
-    static const std::vector<LineDraw>& lines() { return state().lines; }
-    static const std::vector<TextDraw>& texts() { return state().texts; }
-    static void clear();
+    const std::vector<SpriteDraw>& sprites() const { return sprites_; }
+    const std::vector<LineDraw>& lines() const { return lines_; }
+    const std::vector<TextDraw>& texts() const { return texts_; }
+    void clear();
 
 private:
-    struct State {
-        std::vector<SpriteDraw> sprites;
-        std::vector<LineDraw> lines;
-        std::vector<TextDraw> texts;
-        long frame = -1;
-    };
-    static State& state();
-    static State& thisFrame();
+    FrameDraws& thisFrame(long frame);
+
+    std::vector<SpriteDraw> sprites_;
+    std::vector<LineDraw> lines_;
+    std::vector<TextDraw> texts_;
+    long frame_ = -1;
+};
+
+// The current world's draws, for the components that draw; a draw while no world exists goes nowhere.
+class DrawQueue {
+public:
+    static void add(const SpriteDraw& d);
+    static void add(const LineDraw& d);
+    static void add(const TextDraw& d);
+
+    static const std::vector<SpriteDraw>& sprites();
+    static const std::vector<LineDraw>& lines();
+    static const std::vector<TextDraw>& texts();
+    static void clear();
 };
 
 } // namespace engine

@@ -26,7 +26,7 @@ void RenderPass::install(World& world, Presenter present)
     world.hooks().render = [&world, present = std::move(present)] {
         const glm::vec4 background = collect(world);
         if (present) present(background);
-        DrawQueue::clear();
+        if (FrameDraws* draws = world.draws()) draws->clear();
     };
 }
 

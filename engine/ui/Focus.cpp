@@ -105,7 +105,7 @@ std::vector<Focus::Target> Focus::targets() const
         Target t{&b->gameObject(), {}, 0, glm::min(a, c), glm::max(a, c)};
         if (onScreen(t.center())) all.push_back(t);
     }
-    if (Physics2D* physics = Physics2D::of(world_)) {
+    if (Physics2D* physics = world_.physics()) {
         for (SpriteButton* s : world_.findObjectsOfType<SpriteButton>()) {
             GameObject& object = s->gameObject();
             const glm::vec2 centre(object.transform().position());

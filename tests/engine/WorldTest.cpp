@@ -2,6 +2,7 @@
 #include "tests/support/WorldFixture.h"
 
 #include "engine/core/ObjectLoader.h"
+#include "engine/render/DrawQueue.h"
 
 #include <gmock/gmock.h>
 
@@ -222,6 +223,39 @@ TEST_F(WorldTest, AMissingSceneLeavesThePlayerWhereTheyAre)
     EXPECT_EQ(world->sceneName(), "First");
     EXPECT_NE(world->find("local"), nullptr);
     EXPECT_TRUE(logged("scene 'NoSuchScene' could not be loaded"));
+}
+
+} // namespace
+
+namespace {
+
+// The static fronts read the current world's own parts: a world made while another runs starts
+// its own clock, physics and draws, and the first finds its own again when the second has gone.
+TEST_F(WorldTest, EachWorldOwnsItsClockPhysicsAndDraws)
+{
+    auto draw = [](const std::string& sprite) {
+        engine::SpriteDraw d;
+        d.sprite = sprite;
+        engine::DrawQueue::add(d);
+    };
+    frames(3);
+    draw("resources/first.svg");
+    engine::Physics2D* physics = world->physics();
+    ASSERT_NE(physics, nullptr);
+    {
+        engine::World other;
+        EXPECT_EQ(engine::Time::frameCount(), 0);
+        EXPECT_EQ(other.physics(), nullptr);
+        EXPECT_TRUE(engine::DrawQueue::sprites().empty());
+        other.step(0.25);
+        draw("resources/second.svg");
+        EXPECT_DOUBLE_EQ(engine::Time::time(), 0.25);
+        EXPECT_EQ(engine::DrawQueue::sprites().size(), 1u);
+    }
+    EXPECT_EQ(engine::Time::frameCount(), 3);
+    EXPECT_EQ(world->physics(), physics);
+    ASSERT_EQ(engine::DrawQueue::sprites().size(), 1u);
+    EXPECT_EQ(engine::DrawQueue::sprites()[0].sprite, "resources/first.svg");
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
         engine::Input::moveTo({100, 100});
     }
 
-    engine::Physics2D& physics() { return *engine::Physics2D::of(*world); }
+    engine::Physics2D& physics() { return *world->physics(); }
 
     // An object with a box collider (and a log), optionally with a body of the given type.
     engine::GameObject* box(const std::string& name, glm::vec2 at, glm::vec2 size = {1, 1});
