@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 // Halfway through, the picture dips a little towards black, so the change reads as a cut
@@ -27,12 +28,19 @@ void SceneFade::beforeFrame(engine::FrameRenderer& renderer, const std::string& 
         started_ = true;
         scene_ = scene;
         fading_ = true;
-        start_ = now;
+        clockStarted_ = false;
     }
-    if (fading_ && now_ - start_ >= seconds) {
+    if (fading_ && clockStarted_ && now_ - start_ >= seconds) {
         fading_ = false;
         release();
     }
+}
+
+void SceneFade::shown(double now)
+{
+    if (!fading_ || clockStarted_) return;
+    clockStarted_ = true;
+    start_ = now;
 }
 
 void SceneFade::keepLastFrame(engine::FrameRenderer& renderer)
@@ -53,10 +61,10 @@ void SceneFade::keepLastFrame(engine::FrameRenderer& renderer)
 void SceneFade::drawOver()
 {
     if (!fading_) return;
-    const double t = std::clamp((now_ - start_) / seconds, 0.0, 1.0);
+    const double t = clockStarted_ ? std::clamp((now_ - start_) / seconds, 0.0, 1.0) : 0.0;
     const double eased = t * t * (3.0 - 2.0 * t);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    double veil = dip * std::sin(t * M_PI);
+    double veil = dip * std::sin(t * std::numbers::pi);
     if (from_ != nullptr) {
         SDL_SetTextureAlphaMod(from_, byte(1.0 - eased));
         SDL_RenderCopy(renderer_, from_, nullptr, nullptr);

@@ -25,6 +25,9 @@ public:
     // Before a frame is drawn, with the scene it shows and the time now. When the scene has
     // changed, keeps the frame the renderer still holds, the old scene's last, to fade from.
     void beforeFrame(engine::FrameRenderer& renderer, const std::string& scene, double now);
+    // After a frame is on screen. The fade's clock starts once its first frame shows, since that
+    // frame can take long (the new scene's pictures are made as it draws).
+    void shown(double now);
     // Draws the kept frame over the drawn one, fainter as the fade goes on.
     void drawOver();
     bool fading() const { return fading_; }
@@ -38,6 +41,7 @@ private:
     std::string scene_;
     bool started_ = false;
     bool fading_ = false;
+    bool clockStarted_ = false;
     double start_ = 0.0;
     double now_ = 0.0;
 };

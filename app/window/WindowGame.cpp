@@ -163,6 +163,7 @@ void WindowGame::present(const glm::vec4& background)
     if (fades_) fade_.beforeFrame(renderer_, world_.sceneName(), fadeTime());
     renderer_.draw(background);
     window_.present();
+    if (fades_) fade_.shown(fadeTime());
     if (!scripted_) return;
     // A script's input is its own: only keep the window's size and answer the system.
     SDL_Event e;
