@@ -14,7 +14,7 @@ class FrameRenderer;
 // plays on underneath, so no step waits for it. The very first scene fades in from black.
 class SceneFade {
 public:
-    // The whole fade, in seconds of the time given to beforeFrame.
+    // The whole fade, in seconds of the time the window gives it.
     static constexpr double seconds = 0.25;
 
     explicit SceneFade(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -30,7 +30,6 @@ public:
     void shown(double now);
     // Draws the kept frame over the drawn one, fainter as the fade goes on.
     void drawOver();
-    bool fading() const { return fading_; }
 
 private:
     void keepLastFrame(engine::FrameRenderer& renderer);

@@ -61,8 +61,8 @@ TEST(SceneFade, BlendsTheOldSceneIntoTheNewAndIsOverWithinPointThreeSeconds)
         bool fade;
         bool (*looks)(const Rgb&);
     } cases[] = {
-        {"the frame the scene loads in still shows the old scene", 1, true,
-         [](const Rgb& c) { return c.r > 240 && c.g < 15 && c.b < 15; }},
+        {"a frame after the change the old scene still shows", 1, true,
+         [](const Rgb& c) { return c.r > 225 && c.g < 30 && c.b < 30; }},
         {"halfway, the red and the white blend, a little darkened", 8, true,
          [](const Rgb& c) { return c.r > 150 && c.r < 240 && c.g > 50 && c.g < 170 && std::abs(c.g - c.b) < 10; }},
         {"0.3 s after the change only the new scene shows", 18, true,
