@@ -89,6 +89,7 @@ const char* GameOptions::usage()
            "  --autoplay          headless: a bot plays the levels of --levels, one JSON line per level\n"
            "  --levels A-B        the levels the bot plays, from the profile's next level A\n"
            "  --window WxH        window: open it at this size, such as 960x720 (any shape shows the whole view)\n"
+           "  --fade              window: a script's frames fade between scenes too, as a player's always do\n"
            "  --version           print the game's version and exit\n"
            "  --help              print this list and exit";
 }
@@ -158,6 +159,9 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args)
             parseLevels(valueOf(a, args, i), o);
         } else if (n == "--window") {
             o.window = parseWindowSize(valueOf(a, args, i));
+        } else if (n == "--fade") {
+            takeNoValue(a);
+            o.fade = true;
         } else if (n == "--help" || n == "-h") {
             takeNoValue(a);
             o.help = true;
@@ -174,6 +178,7 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args)
     if (!o.autoplay && o.levelsFrom > 0) throw OptionsError("--levels goes with --autoplay");
     if (o.headless && !o.screenshot.empty()) throw OptionsError("--screenshot needs the window, not --headless");
     if (o.headless && o.window) throw OptionsError("--window sizes the window, not --headless");
+    if (o.headless && o.fade) throw OptionsError("--fade fades the window's frames, not --headless");
     if (o.headless && !o.record.empty()) throw OptionsError("--record records the window, not --headless");
     if (!o.record.empty() && (!o.script.empty() || !o.screenshot.empty()))
         throw OptionsError("--record records a played session; it can't go with --script or --screenshot");

@@ -24,6 +24,7 @@ struct GameOptions {
     int levelsFrom = 0;
     int levelsTo = 0;
     std::optional<std::pair<int, int>> window; // window: its size in screen units
+    bool fade = false;             // window: a script's frames fade between scenes too, as a player's do
     bool help = false;
     bool version = false;
 

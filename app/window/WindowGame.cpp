@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/Physics2D.h"
@@ -114,7 +115,9 @@ int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, 
                          InputRecorder* recorder)
 {
     // On the heap: in the browser the played loop goes on after this call's stack is gone.
-    std::unique_ptr<WindowGame> game(new WindowGame(window, options.dt));
+    // A player's window always fades between scenes; a script's only when asked, so its screenshots
+    // show each scene as it is the moment it loads.
+    std::unique_ptr<WindowGame> game(new WindowGame(window, options.dt, scriptText == nullptr || options.fade));
     Startup::loadFirstScene(game->world_);
     if (scriptText != nullptr) {
         try {
@@ -127,9 +130,11 @@ int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, 
     return game->play(recorder);
 }
 
-WindowGame::WindowGame(engine::SdlWindow& window, double dt) : window_(window), dt_(dt), renderer_(window.renderer())
+WindowGame::WindowGame(engine::SdlWindow& window, double dt, bool fade)
+    : window_(window), dt_(dt), renderer_(window.renderer()), fade_(window.renderer()), fades_(fade)
 {
     fitScreen();
+    if (fades_) renderer_.setOverlay([this] { fade_.drawOver(); });
     engine::RenderPass::install(world_, [this](const glm::vec4& background) { present(background); });
     engine::Physics2D::install(world_);
     engine::Focus::install(world_);
@@ -146,11 +151,19 @@ void WindowGame::fitScreen()
     engine::Screen::setWindowSize(size.x, size.y);
 }
 
+double WindowGame::fadeTime() const
+{
+    if (scripted_) return static_cast<double>(engine::Time::frameCount()) * dt_;
+    return std::chrono::duration<double>(Clock::now() - opened_).count();
+}
+
 void WindowGame::present(const glm::vec4& background)
 {
     if (!presentThisStep_) return;
+    if (fades_) fade_.beforeFrame(renderer_, world_.sceneName(), fadeTime());
     renderer_.draw(background);
     window_.present();
+    if (fades_) fade_.shown(fadeTime());
     if (!scripted_) return;
     // A script's input is its own: only keep the window's size and answer the system.
     SDL_Event e;

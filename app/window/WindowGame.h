@@ -2,6 +2,7 @@
 
 #include "app/runner/Script.h"
 #include "app/session/GameOptions.h"
+#include "app/window/SceneFade.h"
 #include "engine/backend/FrameRenderer.h"
 #include "engine/core/World.h"
 
@@ -28,7 +29,7 @@ public:
     ~WindowGame();
 
 private:
-    WindowGame(engine::SdlWindow& window, double dt);
+    WindowGame(engine::SdlWindow& window, double dt, bool fade);
 
     // Plays, or runs the script when one is given, in a world that lives for the call.
     static int runWorld(engine::SdlWindow& window, const GameOptions& options, const std::string* scriptText,
@@ -44,11 +45,16 @@ private:
     void present(const glm::vec4& background);
     void applicationPause(bool paused, InputRecorder* recorder);
     void fitScreen();
+    // Seconds for the fade between scenes: real ones for a player, the steps' for a script, so its frames repeat.
+    double fadeTime() const;
 
     engine::SdlWindow& window_;
     double dt_;
     engine::World world_;
     engine::FrameRenderer renderer_;
+    SceneFade fade_;
+    bool fades_;
+    Clock::time_point opened_ = Clock::now();
     bool presentThisStep_ = true;
     bool scripted_ = false;
     bool quit_ = false;

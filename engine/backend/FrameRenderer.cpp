@@ -173,6 +173,7 @@ void FrameRenderer::render()
     }
     batch_.flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (overlay_) overlay_();
 }
 
 void FrameRenderer::drawSprite(const SpriteDraw& d)

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     glm::vec2 measureText(const std::string& text, float fontSize, bool bold) { return texts_.measure(text, fontSize, bold); }
     // Draws the kept frame again and saves it as a PNG; false with `problem` set.
     bool saveScreenshot(const std::string& file, std::string& problem);
+    // Drawn over every frame, screenshots included (the window's fade between scenes).
+    void setOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
 
 private:
     struct Frame {
@@ -67,6 +70,7 @@ private:
     GeometryBatch batch_;
     Frame frame_;
     bool hasFrame_ = false;
+    std::function<void()> overlay_;
 };
 
 } // namespace engine

@@ -14,6 +14,8 @@ TEST(WindowOptions, ReadsTheWindowsOwnOptions)
     EXPECT_EQ(o.content, "extra");
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(GameOptions::parse({"--record", "session.txt"}).record, "session.txt");
+    EXPECT_TRUE(GameOptions::parse({"--script", "s.txt", "--fade"}).fade);
+    EXPECT_FALSE(o.fade);
 }
 
 TEST(WindowOptions, RefusesWhatOnlyAWindowCanDo)
@@ -21,6 +23,8 @@ TEST(WindowOptions, RefusesWhatOnlyAWindowCanDo)
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--headless", "--screenshot", "a.png"},
              {"--headless", "--record", "a.txt"},
+             {"--headless", "--fade"},
+             {"--fade=yes"},
              {"--record", "a.txt", "--script", "s.txt"},
              {"--content"}}) {
         EXPECT_THROW(GameOptions::parse(args), OptionsError) << testing::PrintToString(args);
