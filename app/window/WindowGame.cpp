@@ -7,6 +7,7 @@
 #include "app/window/StepAccumulator.h"
 #include "engine/backend/EventMapper.h"
 #include "engine/backend/SdlWindow.h"
+#include "engine/backend/SpriteDiskCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -127,7 +128,8 @@ int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, 
     return game->play(recorder);
 }
 
-WindowGame::WindowGame(engine::SdlWindow& window, double dt) : window_(window), dt_(dt), renderer_(window.renderer())
+WindowGame::WindowGame(engine::SdlWindow& window, double dt)
+    : window_(window), dt_(dt), renderer_(window.renderer(), engine::SpriteDiskCache::userFolder())
 {
     fitScreen();
     engine::RenderPass::install(world_, [this](const glm::vec4& background) { present(background); });
@@ -151,6 +153,7 @@ void WindowGame::present(const glm::vec4& background)
     if (!presentThisStep_) return;
     renderer_.draw(background);
     window_.present();
+    stats_.presented();
     if (!scripted_) return;
     // A script's input is its own: only keep the window's size and answer the system.
     SDL_Event e;

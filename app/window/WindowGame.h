@@ -2,6 +2,7 @@
 
 #include "app/runner/Script.h"
 #include "app/session/GameOptions.h"
+#include "app/window/WindowStats.h"
 #include "engine/backend/FrameRenderer.h"
 #include "engine/core/World.h"
 
@@ -49,6 +50,7 @@ private:
     double dt_;
     engine::World world_;
     engine::FrameRenderer renderer_;
+    WindowStats stats_;
     bool presentThisStep_ = true;
     bool scripted_ = false;
     bool quit_ = false;
