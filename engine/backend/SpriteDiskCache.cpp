@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 constexpr long smallestKept = 96 * 96;
 constexpr long largestSide = 16384;
 constexpr char magic[4] = {'H', 'S', 'P', 'X'};
+constexpr int bandRows = 32;
 
 struct Header {
     char magic[4];
@@ -91,39 +92,36 @@ std::string SpriteDiskCache::entryFile(std::uint64_t svgHash, int width) const
     return folder_ + name;
 }
 
-SDL_Surface* SpriteDiskCache::load(std::uint64_t svgHash, int width) const
+bool SpriteDiskCache::load(std::uint64_t svgHash, int width, const Open& open, const Rows& rows) const
 {
-    if (!enabled()) return nullptr;
+    if (!enabled()) return false;
     const std::string file = entryFile(svgHash, width);
     std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    if (!in) return false;
     Header h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, magic, sizeof magic) != 0 ||
         h.svgHash != svgHash || static_cast<int>(h.width) != width || h.height < 1 || h.height > largestSide ||
         SDL_BITSPERPIXEL(h.format) != 32 || SDL_ISPIXELFORMAT_FOURCC(h.format))
-        return nullptr;
+        return false;
     // A cut or padded file is turned away before its pixels are read.
     std::error_code sized;
-    if (fs::file_size(file, sized) != sizeof h + std::uintmax_t{h.width} * h.height * 4 || sized) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, static_cast<int>(h.height), 32, h.format);
-    if (s == nullptr) return nullptr;
-    // Straight into the surface, row by row, so that a large sprite is not held twice.
+    if (fs::file_size(file, sized) != sizeof h + std::uintmax_t{h.width} * h.height * 4 || sized) return false;
+    if (!open(static_cast<int>(h.height), h.format)) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<char> band(rowBytes * bandRows);
     std::uint64_t hash = fnvBasis;
-    bool ok = true;
-    for (int y = 0; ok && y < s->h; ++y) {
-        char* row = static_cast<char*>(s->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch);
-        ok = static_cast<bool>(in.read(row, static_cast<std::streamsize>(rowBytes)));
-        if (ok) hash = wordsHash(row, rowBytes, hash);
+    for (int y = 0; y < static_cast<int>(h.height); y += bandRows) {
+        const int count = std::min(bandRows, static_cast<int>(h.height) - y);
+        const std::size_t bytes = rowBytes * static_cast<std::size_t>(count);
+        if (!in.read(band.data(), static_cast<std::streamsize>(bytes))) return false;
+        hash = wordsHash(band.data(), bytes, hash);
+        rows(y, count, band.data());
     }
-    if (!ok || in.peek() != std::ifstream::traits_type::eof() || hash != h.pixelsHash) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
+    if (hash != h.pixelsHash) return false;
     // Touched, so that trimming keeps what is still in use.
     std::error_code ec;
     fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
-    return s;
+    return true;
 }
 
 void SpriteDiskCache::store(std::uint64_t svgHash, int width, SDL_Surface* surface)

@@ -18,7 +18,7 @@ namespace {
 constexpr long keepFrames = 600;
 // Past this many bytes of textures, those no longer drawn go at the end of the frame: a size of
 // a sprite drawn since at another size at once, any other after a while.
-constexpr std::size_t budgetBytes = std::size_t{12} << 20;
+constexpr std::size_t budgetBytes = std::size_t{8} << 20;
 constexpr long idleFrames = 30;
 // What the sprite cache may take on disk, trimmed when the window closes.
 constexpr std::uintmax_t diskCacheBytes = std::uintmax_t{64} << 20;
@@ -75,37 +75,62 @@ SDL_Texture* SpriteTextures::get(const SpriteAsset& asset, const std::string& pa
     return texture;
 }
 
-SDL_Surface* SpriteTextures::rasterSurface(const SpriteAsset& asset, int width)
+SDL_Texture* SpriteTextures::rasterize(const SpriteAsset& asset, const std::string& path, int width, std::size_t& bytes)
 {
     bool read = false;
     const std::string svg = readFile(asset.file, read);
-    if (!read) {
-        SDL_SetError("the file cannot be read");
-        return nullptr;
-    }
     const std::uint64_t hash = SpriteDiskCache::contentHash(svg);
-    if (SDL_Surface* kept = disk_.load(hash, width)) return kept;
-    SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, width, 0) : nullptr;
-    if (in) SDL_RWclose(in);
-    disk_.store(hash, width, surface);
-    return surface;
-}
-
-SDL_Texture* SpriteTextures::rasterize(const SpriteAsset& asset, const std::string& path, int width, std::size_t& bytes)
-{
-    SDL_Surface* surface = rasterSurface(asset, width);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (surface) {
-        bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-        SDL_FreeSurface(surface);
-    }
+    SDL_Texture* texture = read ? loadKept(hash, width, bytes) : nullptr;
+    if (texture == nullptr && read) texture = rasterizeAfresh(svg, hash, width, bytes);
     if (texture == nullptr) {
-        Log::line("sprite '" + path + "': " + asset.file + " cannot be drawn: " + SDL_GetError());
+        Log::line("sprite '" + path + "': " + asset.file + " cannot be drawn: " + (read ? SDL_GetError() : "unreadable"));
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+SDL_Texture* SpriteTextures::loadKept(std::uint64_t svgHash, int width, std::size_t& bytes)
+{
+    SDL_Texture* texture = nullptr;
+    const bool kept = disk_.load(
+        svgHash, width,
+        [&](int height, std::uint32_t format) {
+            texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+            bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+            return texture != nullptr;
+        },
+        [&](int y, int count, const void* pixels) {
+            const SDL_Rect band{0, y, width, count};
+            SDL_UpdateTexture(texture, &band, pixels, width * 4);
+        });
+    if (kept) return texture;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return nullptr;
+}
+
+SDL_Texture* SpriteTextures::rasterizeAfresh(const std::string& svg, std::uint64_t svgHash, int width, std::size_t& bytes)
+{
+    SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, width, 0) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (surface == nullptr) return nullptr;
+    disk_.store(svgHash, width, surface);
+    SDL_Texture* texture = upload(surface);
+    bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+SDL_Texture* SpriteTextures::upload(SDL_Surface* surface)
+{
+    // In the raster's own format where the renderer takes it: no converted copy of a large
+    // sprite on the way to the texture.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0) return texture;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return SDL_CreateTextureFromSurface(renderer_, surface);
 }
 
 void SpriteTextures::release(std::map<Key, Entry>::iterator it)

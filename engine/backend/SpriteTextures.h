@@ -46,7 +46,10 @@ private:
     using Key = std::pair<std::string, int>;
 
     SDL_Texture* rasterize(const SpriteAsset& asset, const std::string& path, int width, std::size_t& bytes);
-    SDL_Surface* rasterSurface(const SpriteAsset& asset, int width);
+    // Read back from the disk cache, or null when it holds none.
+    SDL_Texture* loadKept(std::uint64_t svgHash, int width, std::size_t& bytes);
+    SDL_Texture* rasterizeAfresh(const std::string& svg, std::uint64_t svgHash, int width, std::size_t& bytes);
+    SDL_Texture* upload(SDL_Surface* surface);
     void release(std::map<Key, Entry>::iterator it);
     void keepWithinBudget();
 

@@ -43,6 +43,28 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b)
     return true;
 }
 
+// A kept raster read back into a surface, or null.
+SDL_Surface* load(const SpriteDiskCache& cache, std::uint64_t svg, int width)
+{
+    SDL_Surface* s = nullptr;
+    const bool kept = cache.load(
+        svg, width,
+        [&](int height, std::uint32_t format) {
+            s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+            return s != nullptr;
+        },
+        [&](int y, int count, const void* pixels) {
+            for (int i = 0; i < count; ++i)
+                std::memcpy(static_cast<char*>(s->pixels) + (y + i) * s->pitch, static_cast<const char*>(pixels) + i * width * 4,
+                            static_cast<std::size_t>(width) * 4);
+        });
+    if (!kept && s != nullptr) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
+}
+
 // The one entry file a cache folder holds.
 fs::path onlyEntry(const fs::path& folder)
 {
@@ -60,12 +82,12 @@ TEST(SpriteDiskCache, AnotherRunGetsTheSamePixelsBackByContentAndWidth)
     SpriteDiskCache(dir.file("cache")).store(svg, 200, made);
 
     const SpriteDiskCache next(dir.file("cache"));
-    SDL_Surface* kept = next.load(svg, 200);
+    SDL_Surface* kept = load(next, svg, 200);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(samePixels(made, kept));
     SDL_FreeSurface(kept);
-    EXPECT_EQ(next.load(svg, 201), nullptr) << "another width is another raster";
-    EXPECT_EQ(next.load(SpriteDiskCache::contentHash("<svg width='10' height='6'/>"), 200), nullptr)
+    EXPECT_EQ(load(next, svg, 201), nullptr) << "another width is another raster";
+    EXPECT_EQ(load(next, SpriteDiskCache::contentHash("<svg width='10' height='6'/>"), 200), nullptr)
         << "an edited file is rasterized afresh";
     SDL_FreeSurface(made);
 
@@ -99,10 +121,10 @@ TEST(SpriteDiskCache, ABrokenEntryIsIgnoredAndWrittenAgain)
             std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
             damage(f, size);
         }
-        EXPECT_EQ(cache.load(svg, 128), nullptr) << what;
+        EXPECT_EQ(load(cache, svg, 128), nullptr) << what;
         EXPECT_TRUE(cache.enabled()) << what;
         cache.store(svg, 128, made);
-        SDL_Surface* kept = cache.load(svg, 128);
+        SDL_Surface* kept = load(cache, svg, 128);
         ASSERT_NE(kept, nullptr) << what << ": written again";
         EXPECT_TRUE(samePixels(made, kept)) << what;
         SDL_FreeSurface(kept);
@@ -120,7 +142,7 @@ TEST(SpriteDiskCache, AFolderThatCannotBeWrittenTurnsTheCacheOff)
     SDL_Surface* made = raster(128, 128);
     cache.store(1, 128, made);
     EXPECT_FALSE(cache.enabled());
-    EXPECT_EQ(cache.load(1, 128), nullptr);
+    EXPECT_EQ(load(cache, 1, 128), nullptr);
     cache.store(1, 128, made);
     SDL_FreeSurface(made);
     EXPECT_FALSE(SpriteDiskCache("").enabled());
@@ -138,13 +160,13 @@ TEST(SpriteDiskCache, TrimmingDeletesTheEntriesUsedLongestAgo)
     ASSERT_EQ(entries.size(), 3u);
     const auto now = fs::file_time_type::clock::now();
     for (const fs::path& e : entries) fs::last_write_time(e, now - std::chrono::hours(1));
-    SDL_Surface* used = cache.load(2, 128); // touched: the newest
+    SDL_Surface* used = load(cache, 2, 128); // touched: the newest
     ASSERT_NE(used, nullptr);
     SDL_FreeSurface(used);
     cache.trim(fs::file_size(entries[0]) + 10);
-    EXPECT_EQ(cache.load(1, 128), nullptr);
-    EXPECT_EQ(cache.load(3, 128), nullptr);
-    used = cache.load(2, 128);
+    EXPECT_EQ(load(cache, 1, 128), nullptr);
+    EXPECT_EQ(load(cache, 3, 128), nullptr);
+    used = load(cache, 2, 128);
     EXPECT_NE(used, nullptr);
     SDL_FreeSurface(used);
     SDL_FreeSurface(made);
@@ -212,7 +234,7 @@ TEST_F(SpriteTexturesTest, AGrowingSpriteLetsGoOfTheSizesItLeftBehind)
         largest = std::max(largest, textures.bytes());
     }
     const std::size_t last = 4096u * 2048u * 4u;
-    EXPECT_LT(largest, last + (std::size_t{12} << 20) + last) << "the budget, the frame's own and one just superseded";
+    EXPECT_LT(largest, last + (std::size_t{8} << 20) + last) << "the budget, the frame's own and one just superseded";
     ASSERT_NE(textures.get(*box, "box", 4000.0f), nullptr) << "what is drawn stays";
 }
 
