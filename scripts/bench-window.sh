@@ -4,8 +4,9 @@
 #   start to first present (game / bare), peak memory in a busy level (game - bare, MiB),
 #   a busy level's frame, update and draw (game / bare clear-and-present).
 #   scripts/bench-window.sh [BUILD_DIR]   (default build/release; RUNS=N runs of each, default 5)
-# The game's sprite cache starts empty in the first run (the "cold" start) and is kept for the
-# others, as for a player's second start. Benchmarks only: nothing here passes or fails.
+# The game's sprite cache and data folder start empty in the first run (the "cold" start) and
+# are kept for the others, as for a player's second start; each busy level starts from a new
+# profile. Benchmarks only: nothing here passes or fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/release}"
@@ -33,12 +34,11 @@ printf 'frames 1\n' > "$work/start.script"
 # A busy level under way: the hook thrown once, then frames timed.
 printf 'run 4\ntap 0 -1\nframes 400\n' > "$work/busy.script"
 
-game_run() { # SCRIPT ARGS...: the stats line of one run, the start time measured from here
-  local script="$1"; shift
-  rm -rf "$work/data"
+game_run() { # DATA_DIR SCRIPT ARGS...: the stats line of one run, the start time measured from here
+  local data="$1" script="$2"; shift 2
   local t0 line
   t0=$(date +%s%N)
-  line=$(HOOKSTONE_WINDOW_STATS=1 "$game" --window "${width}x${height}" --data-dir "$work/data" --seed 3 "$@" \
+  line=$(HOOKSTONE_WINDOW_STATS=1 "$game" --window "${width}x${height}" --data-dir "$data" --seed 3 "$@" \
     --script "$script" 2>&1 >/dev/null | grep '^window ')
   echo "$line start-ns=$(( $(field first-present-ns "$line") - t0 ))"
 }
@@ -47,8 +47,9 @@ for i in $(seq "$runs"); do
   t0=$(date +%s%N)
   line=$("$bare" "$width" "$height" 600)
   echo "$line start-ns=$(( $(field first-present-ns "$line") - t0 ))" >> "$work/bare"
-  game_run "$work/start.script" >> "$work/start"
-  game_run "$work/busy.script" --level 50 >> "$work/busy"
+  game_run "$work/data" "$work/start.script" >> "$work/start"
+  rm -rf "$work/busy-data"
+  game_run "$work/busy-data" "$work/busy.script" --level 50 >> "$work/busy"
 done
 
 bare_start=$(while read -r l; do field start-ns "$l"; done < "$work/bare" | median)
@@ -61,7 +62,7 @@ game_frame=$(tail -n +2 "$work/busy" | while read -r l; do field frame-us "$l"; 
 
 awk -v bs="$bare_start" -v cs="$cold_start" -v gs="$game_start" -v br="$bare_rss" -v gr="$game_rss" \
     -v bf="$bare_frame" -v gf="$game_frame" -v runs="$runs" -v size="${width}x${height}" 'BEGIN {
-  printf "window %s, medians of %d runs (the start: of the runs after the first, whose sprite cache was empty)\n", size, runs
+  printf "window %s, medians of %d runs (the start: of the runs after the first, which found no sprite cache and no profile)\n", size, runs
   printf "start to first present: game %.0f ms, bare %.0f ms: %.2fx (target 1.3x; cold start %.0f ms: %.2fx)\n",
     gs / 1e6, bs / 1e6, gs / bs, cs / 1e6, cs / bs
   printf "peak memory in a busy level: game %.1f MiB, bare %.1f MiB: +%.1f MiB (target +25 MiB)\n",
