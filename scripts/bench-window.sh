@@ -15,6 +15,8 @@ width=1280
 height=768
 
 if [ -z "${HOOKSTONE_BENCH_DISPLAY:-}" ]; then
+  [ -f "$build/CMakeCache.txt" ] ||
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHOOKSTONE_TESTS=OFF -DHOOKSTONE_BENCH=OFF > /dev/null
   cmake --build "$build" -j "${JOBS:-4}" --target hookstone hookstone_bare_window > /dev/null
   exec env HOOKSTONE_BENCH_DISPLAY=1 xvfb-run -a -s '-screen 0 1600x1000x24' "$0" "$@"
 fi
