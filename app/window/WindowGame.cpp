@@ -7,6 +7,7 @@
 #include "app/window/StepAccumulator.h"
 #include "engine/backend/EventMapper.h"
 #include "engine/backend/SdlWindow.h"
+#include "engine/backend/SpriteDiskCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -131,7 +132,8 @@ int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, 
 }
 
 WindowGame::WindowGame(engine::SdlWindow& window, double dt, bool fade)
-    : window_(window), dt_(dt), renderer_(window.renderer()), fade_(window.renderer()), fades_(fade)
+    : window_(window), dt_(dt), renderer_(window.renderer(), engine::SpriteDiskCache::userFolder()),
+      fade_(window.renderer()), fades_(fade)
 {
     fitScreen();
     if (fades_) renderer_.setOverlay([this] { fade_.drawOver(); });
@@ -164,6 +166,7 @@ void WindowGame::present(const glm::vec4& background)
     renderer_.draw(background);
     window_.present();
     if (fades_) fade_.shown(fadeTime());
+    stats_.presented();
     if (!scripted_) return;
     // A script's input is its own: only keep the window's size and answer the system.
     SDL_Event e;

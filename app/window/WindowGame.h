@@ -3,6 +3,7 @@
 #include "app/runner/Script.h"
 #include "app/session/GameOptions.h"
 #include "app/window/SceneFade.h"
+#include "app/window/WindowStats.h"
 #include "engine/backend/FrameRenderer.h"
 #include "engine/core/World.h"
 
@@ -55,6 +56,7 @@ private:
     SceneFade fade_;
     bool fades_;
     Clock::time_point opened_ = Clock::now();
+    WindowStats stats_;
     bool presentThisStep_ = true;
     bool scripted_ = false;
     bool quit_ = false;

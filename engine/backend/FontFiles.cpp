@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -42,8 +43,13 @@ std::string match(bool bold)
 
 std::string FontFiles::find(bool bold)
 {
+    // Where Debian keeps it, fontconfig need not be asked: starting fontconfig costs the
+    // window's first frame more than all its text.
+    const std::string debian = bold ? boldFallback : regularFallback;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(debian, ec)) return debian;
     const std::string found = match(bold);
-    return found.empty() ? std::string(bold ? boldFallback : regularFallback) : found;
+    return found.empty() ? debian : found;
 }
 
 } // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// The files of DejaVu Sans (regular and bold) the text is drawn in, asked of fontconfig so
-// that a system keeping its fonts elsewhere still has them; Debian's path when it can't say.
+// The files of DejaVu Sans (regular and bold) the text is drawn in: Debian's, or else asked of
+// fontconfig, so that a system keeping its fonts elsewhere still has them.
 class FontFiles {
 public:
     static std::string find(bool bold);

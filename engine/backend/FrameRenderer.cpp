@@ -91,8 +91,8 @@ std::tuple<int, int, int, int> sortKey(const Draw& d, Kind kind)
 
 } // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer), batch_(renderer)
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& spriteCacheFolder)
+    : renderer_(renderer), sprites_(renderer, spriteCacheFolder), texts_(renderer), batch_(renderer)
 {
 }
 

@@ -25,7 +25,8 @@ struct SpriteAsset;
 // screenshots.
 class FrameRenderer {
 public:
-    explicit FrameRenderer(SDL_Renderer* renderer);
+    // Sprite rasters are kept on disk in `spriteCacheFolder` (none when empty).
+    explicit FrameRenderer(SDL_Renderer* renderer, const std::string& spriteCacheFolder = {});
 
     // Draws the queue as it stands now (the caller presents).
     void draw(const glm::vec4& background);

@@ -7,16 +7,41 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 namespace engine {
 
 namespace {
 constexpr long keepFrames = 600;
+// Past this many bytes of textures, those no longer drawn go at the end of the frame: a size of
+// a sprite drawn since at another size at once, any other after a while.
+constexpr std::size_t budgetBytes = std::size_t{8} << 20;
+constexpr long idleFrames = 30;
+// What the sprite cache may take on disk, trimmed when the window closes.
+constexpr std::uintmax_t diskCacheBytes = std::uintmax_t{64} << 20;
+
+std::string readFile(const std::string& file, bool& ok)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ok = static_cast<bool>(in);
+    return text.str();
+}
 } // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::string& cacheFolder)
+    : renderer_(renderer), disk_(cacheFolder)
+{
+}
 
 SpriteTextures::~SpriteTextures()
 {
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    disk_.trim(diskCacheBytes);
 }
 
 const SpriteAsset* SpriteTextures::asset(const std::string& path)
@@ -32,47 +57,115 @@ const SpriteAsset* SpriteTextures::asset(const std::string& path)
 SDL_Texture* SpriteTextures::get(const SpriteAsset& asset, const std::string& path, float pixelWidth)
 {
     const int width = snapUpToStep(pixelWidth);
-    const auto key = std::make_pair(path, width);
+    lastDrawn_[path] = frame_;
+    auto key = std::make_pair(path, width);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
     if (failed_.count(path)) return nullptr;
-    SDL_Texture* texture = rasterize(asset, path, width);
+    std::size_t bytes = 0;
+    SDL_Texture* texture = rasterize(asset, path, width, bytes);
     if (texture == nullptr) {
         failed_.insert(path);
         return nullptr;
     }
-    textures_[key] = {texture, frame_};
+    textures_.emplace(std::move(key), Entry{texture, frame_, bytes});
+    bytes_ += bytes;
     return texture;
 }
 
-SDL_Texture* SpriteTextures::rasterize(const SpriteAsset& asset, const std::string& path, int width)
+SDL_Texture* SpriteTextures::rasterize(const SpriteAsset& asset, const std::string& path, int width, std::size_t& bytes)
 {
-    SDL_RWops* file = SDL_RWFromFile(asset.file.c_str(), "rb");
-    SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, width, 0) : nullptr;
-    if (file) SDL_RWclose(file);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
+    bool read = false;
+    const std::string svg = readFile(asset.file, read);
+    const std::uint64_t hash = SpriteDiskCache::contentHash(svg);
+    SDL_Texture* texture = read ? loadKept(hash, width, bytes) : nullptr;
+    if (texture == nullptr && read) texture = rasterizeAfresh(svg, hash, width, bytes);
     if (texture == nullptr) {
-        Log::line("sprite '" + path + "': " + asset.file + " cannot be drawn: " + SDL_GetError());
+        Log::line("sprite '" + path + "': " + asset.file + " cannot be drawn: " + (read ? SDL_GetError() : "unreadable"));
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 
+SDL_Texture* SpriteTextures::loadKept(std::uint64_t svgHash, int width, std::size_t& bytes)
+{
+    SDL_Texture* texture = nullptr;
+    const bool kept = disk_.load(
+        svgHash, width,
+        [&](int height, std::uint32_t format) {
+            texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+            bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+            return texture != nullptr;
+        },
+        [&](int y, int count, const void* pixels) {
+            const SDL_Rect band{0, y, width, count};
+            SDL_UpdateTexture(texture, &band, pixels, width * 4);
+        });
+    if (kept) return texture;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return nullptr;
+}
+
+SDL_Texture* SpriteTextures::rasterizeAfresh(const std::string& svg, std::uint64_t svgHash, int width, std::size_t& bytes)
+{
+    SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, width, 0) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (surface == nullptr) return nullptr;
+    disk_.store(svgHash, width, surface);
+    SDL_Texture* texture = upload(surface);
+    bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+SDL_Texture* SpriteTextures::upload(SDL_Surface* surface)
+{
+    // In the raster's own format where the renderer takes it: no converted copy of a large
+    // sprite on the way to the texture.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0) return texture;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return SDL_CreateTextureFromSurface(renderer_, surface);
+}
+
+void SpriteTextures::release(std::map<Key, Entry>::iterator it)
+{
+    SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    textures_.erase(it);
+}
+
+void SpriteTextures::keepWithinBudget()
+{
+    // Oldest first among those that may go: superseded sizes, then the idle.
+    std::vector<std::pair<std::pair<bool, long>, std::map<Key, Entry>::iterator>> candidates;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        const long used = it->second.lastUsed;
+        if (used == frame_) continue;
+        const bool superseded = lastDrawn_[it->first.first] > used;
+        if (superseded || frame_ - used >= idleFrames) candidates.push_back({{!superseded, used}, it});
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [order, it] : candidates) {
+        if (bytes_ <= budgetBytes) break;
+        release(it);
+    }
+}
+
 void SpriteTextures::endFrame()
 {
+    if (bytes_ > budgetBytes) keepWithinBudget();
     ++frame_;
     if (frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed <= keepFrames) {
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        it = textures_.erase(it);
+        auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > keepFrames) release(it);
+        it = next;
     }
 }
 
