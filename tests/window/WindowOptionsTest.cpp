@@ -9,10 +9,12 @@ const std::string content = std::string(HOOKSTONE_TEST_DATA_DIR "/window-content
 
 TEST(WindowOptions, ReadsTheWindowsOwnOptions)
 {
-    const GameOptions o = GameOptions::parse({"--content", "extra", "--script", "s.txt", "--screenshot", "shot.png"});
+    const GameOptions o =
+        GameOptions::parse({"--content", "extra", "--script", "s.txt", "--screenshot", "shot.png", "--bare-shot", "bare.png"});
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.content, "extra");
     EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.bareShot, "bare.png");
     EXPECT_EQ(GameOptions::parse({"--record", "session.txt"}).record, "session.txt");
 }
 
@@ -21,6 +23,7 @@ TEST(WindowOptions, RefusesWhatOnlyAWindowCanDo)
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--headless", "--screenshot", "a.png"},
              {"--headless", "--record", "a.txt"},
+             {"--script", "s.txt", "--bare-shot", "a.png"},
              {"--record", "a.txt", "--script", "s.txt"},
              {"--content"}}) {
         EXPECT_THROW(GameOptions::parse(args), OptionsError) << testing::PrintToString(args);
