@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -273,9 +274,9 @@ void FrameRenderer::drawOutline(const glm::vec2& o, const glm::vec2& s, float ri
     // The glyphs stamped in the rim's colour around a circle (and a half-size one inside it for a
     // wide rim), close enough that the stamps join into one smooth band.
     const auto ring = [&](float radius) {
-        const int stamps = std::max(8, static_cast<int>(std::ceil(radius * 2.0f * 3.14159265f / 1.5f)));
+        const int stamps = std::max(8, static_cast<int>(std::ceil(radius * glm::two_pi<float>() / 1.5f)));
         for (int i = 0; i < stamps; ++i) {
-            const float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(stamps);
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(stamps);
             const glm::vec2 p = o + radius * glm::vec2(std::cos(a), std::sin(a));
             batch_.quad({p, p + glm::vec2(s.x, 0), p + s, p + glm::vec2(0, s.y)}, wholeTexture, color);
         }

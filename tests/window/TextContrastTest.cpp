@@ -163,6 +163,8 @@ const Screen screens[] = {
     {"Lose", "--level 9", "run 3\nset GamePlayControl.countItems 0\nrun 3\n", {"TIME'S UP", "Continue with", "Give up"}},
     {"Loading", "", "scene Loading\nrun 1.2\n", {"Loading"}},
     {"LegacyMenu", "--legacy", played + "run 11\n", {"35"}},
+    {"LegacyHelp", "", played + "scene Menu\nrun 1\nclick help\nrun 1\n", {"Tap below the miner", "Between levels"}},
+    {"LegacyInfo", "", played + "scene Menu\nrun 1\nclick info\nrun 1\n", {"Hookstone"}},
     {"LegacyShop", "", played + "scene Shop\nrun 1.5\n", {"0"}},
     {"LegacyLevel", "", played + "set TimeScript.legacyFrontEnd true\nscene GamePlay\nrun 3\n", {"Level : ", "00 : 5"}},
 };
