@@ -12,7 +12,7 @@
 
 void Target::declareFields(engine::Fields& fields)
 {
-    fields("screenPos", screenPos)("fontStyle", fontStyle)("xx", xx);
+    fields("screenPos", screenPos)("fontStyle", fontStyle)("xx", xx)("levelStyle", levelStyle)("captionStyle", captionStyle);
 }
 
 std::string Target::MoneyFomat(int money)
@@ -47,6 +47,8 @@ void Target::OnGUI()
 {
     VirtualScreen::use();
     const engine::GuiRect rect{screenPos.x * 100.0f + 400.0f, 240.0f - screenPos.y * 100.0f, 100.0f, 40.0f};
+    engine::GUI::Label({rect.x, rect.y - 72.0f, rect.width, 36.0f}, "Level " + std::to_string(Player::LevelCurent), levelStyle);
+    engine::GUI::Label({rect.x, rect.y - 34.0f, rect.width, 30.0f}, "Target", captionStyle);
     engine::GUI::Label(rect, MoneyFomat(static_cast<int>(Player::scoreTargetEndless)) + " $", fontStyle);
 }
 

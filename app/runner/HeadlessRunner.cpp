@@ -107,6 +107,7 @@ nlohmann::json HeadlessRunner::dump() const
         const glm::ivec2 view = engine::Screen::viewOrigin();
         out["window"] = {window.x, window.y};
         out["view"] = {{"x", view.x}, {"y", view.y}, {"w", engine::Screen::width()}, {"h", engine::Screen::height()}};
+        if (drawnTexts_) out["texts"] = drawnTexts_();
     }
     return out;
 }

@@ -29,8 +29,13 @@ public:
     static void check(const std::vector<ScriptCommand>& script, double dt);
     void step(long frames);
     nlohmann::json dump() const;
-    // In the window, dump also tells the window's size and where the view lies in it.
-    void reportWindow() { window_ = true; }
+    // In the window, dump also tells the window's size, where the view lies in it and, from
+    // `drawnTexts`, where the last frame drew its texts.
+    void reportWindow(std::function<nlohmann::json()> drawnTexts)
+    {
+        window_ = true;
+        drawnTexts_ = std::move(drawnTexts);
+    }
 
     struct Command {
         const char* usage;
@@ -59,6 +64,7 @@ private:
     double dt_;
     std::ostream& out_;
     bool window_ = false;
+    std::function<nlohmann::json()> drawnTexts_;
     long frame_ = 0;
     std::multimap<long, std::function<void()>> events_;
 };

@@ -83,6 +83,7 @@ const char* GameOptions::usage()
            "  --dt SECONDS        the fixed time step, above 0 and up to 1 (default 1/60)\n"
            "  --script FILE|-     run the runner's commands from FILE or standard input, then exit\n"
            "  --screenshot FILE   window: save the frame after the script as a PNG, then exit\n"
+           "  --bare-shot FILE    window: with --screenshot, also save that frame without its texts\n"
            "  --record FILE       window: write what the player does as a script headless can replay\n"
            "  --level N           start level N with its target, as if the menu had led there\n"
            "  --legacy            start at the legacy loading screen, which leads to the legacy menu\n"
@@ -138,6 +139,8 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args)
             o.script = valueOf(a, args, i);
         } else if (n == "--screenshot") {
             o.screenshot = valueOf(a, args, i);
+        } else if (n == "--bare-shot") {
+            o.bareShot = valueOf(a, args, i);
         } else if (n == "--record") {
             o.record = valueOf(a, args, i);
         } else if (n == "--content") {
@@ -177,6 +180,7 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args)
     if (o.autoplay) checkAutoplay(o);
     if (!o.autoplay && o.levelsFrom > 0) throw OptionsError("--levels goes with --autoplay");
     if (o.headless && !o.screenshot.empty()) throw OptionsError("--screenshot needs the window, not --headless");
+    if (!o.bareShot.empty() && o.screenshot.empty()) throw OptionsError("--bare-shot goes with --screenshot");
     if (o.headless && o.window) throw OptionsError("--window sizes the window, not --headless");
     if (o.headless && o.fade) throw OptionsError("--fade fades the window's frames, not --headless");
     if (o.headless && !o.record.empty()) throw OptionsError("--record records the window, not --headless");

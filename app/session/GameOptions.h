@@ -15,6 +15,7 @@ struct GameOptions {
     double dt = 1.0 / 60.0;        // the fixed time step
     std::string script;            // a file, or "-" for standard input
     std::string screenshot;        // window: a PNG of the frame after the script
+    std::string bareShot;          // window: the same frame without its texts
     std::string record;            // window: the session's input as a runner script
     std::string content;           // an extra folder of scenes/ and resources/, searched first
     std::string assets;            // the game's data folder; empty: beside the executable or the build's

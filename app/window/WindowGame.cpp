@@ -25,6 +25,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -122,7 +123,7 @@ int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, 
     Startup::loadFirstScene(game->world_);
     if (scriptText != nullptr) {
         try {
-            return game->runScript(splitScript(*scriptText), options.screenshot);
+            return game->runScript(splitScript(*scriptText), options.screenshot, options.bareShot);
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 2;
@@ -219,17 +220,39 @@ double WindowGame::pass(engine::EventMapper& events, StepAccumulator& steps, Clo
     return due == 0 ? steps.untilNextStep() : 0.0;
 }
 
-int WindowGame::runScript(const std::vector<ScriptCommand>& script, const std::string& screenshot)
+nlohmann::json WindowGame::drawnTexts() const
+{
+    const auto rgba = [](const glm::vec4& c) {
+        return nlohmann::json::array({std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255), std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255),
+                                      std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255), std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255)});
+    };
+    nlohmann::json out = nlohmann::json::array();
+    for (const engine::FrameRenderer::DrawnText& t : renderer_.drawnTexts()) {
+        const char* space = t.space == engine::DrawSpace::Gui ? "gui" : t.space == engine::DrawSpace::Canvas ? "canvas" : "world";
+        out.push_back({{"text", t.text},
+                       {"space", space},
+                       {"box", {t.box.x, t.box.y, t.box.w, t.box.h}},
+                       {"glyphs", {t.glyphs.x, t.glyphs.y, t.glyphs.w, t.glyphs.h}},
+                       {"color", rgba(t.color)},
+                       {"outline", rgba(t.outlineColor)},
+                       {"outlineWidth", t.outlineWidth},
+                       {"covered", t.covered}});
+    }
+    return out;
+}
+
+int WindowGame::runScript(const std::vector<ScriptCommand>& script, const std::string& screenshot, const std::string& bare)
 {
     scripted_ = true;
     HeadlessRunner runner(world_, dt_, std::cout);
-    runner.reportWindow();
+    runner.reportWindow([this] { return drawnTexts(); });
     runner.run(script);
     if (screenshot.empty()) return 0;
     if (!renderer_.hasFrame()) runner.step(1);
-    std::string problem;
-    if (!renderer_.saveScreenshot(screenshot, problem)) {
-        std::fprintf(stderr, "cannot save the screenshot %s: %s\n", screenshot.c_str(), problem.c_str());
+    for (const auto& [file, texts] : {std::pair{screenshot, true}, std::pair{bare, false}}) {
+        std::string problem;
+        if (file.empty() || renderer_.saveScreenshot(file, texts, problem)) continue;
+        std::fprintf(stderr, "cannot save the screenshot %s: %s\n", file.c_str(), problem.c_str());
         return 1;
     }
     return 0;

@@ -7,6 +7,8 @@
 #include "engine/backend/FrameRenderer.h"
 #include "engine/core/World.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -42,7 +44,9 @@ private:
     // One pass of the played loop: the input, the steps due since `last`, one drawn frame.
     // Returns the seconds until the next step is due, or -1 once the player quits.
     double pass(engine::EventMapper& events, StepAccumulator& steps, Clock::time_point& last, InputRecorder* recorder);
-    int runScript(const std::vector<ScriptCommand>& script, const std::string& screenshot);
+    int runScript(const std::vector<ScriptCommand>& script, const std::string& screenshot, const std::string& bare);
+    // The texts the last frame drew, for the script's dump.
+    nlohmann::json drawnTexts() const;
     void present(const glm::vec4& background);
     void applicationPause(bool paused, InputRecorder* recorder);
     void fitScreen();

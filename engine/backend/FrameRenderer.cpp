@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,9 @@ const SDL_Rect* clipRect(const ClipRect& clip, const PixelMap& map, SDL_Rect& ou
     return &out;
 }
 
+// A picture at least this opaque over a text's middle hides it from a reader (a popup's veil or card).
+constexpr float coverAlpha = 0.1f;
+
 // The bars beside or above the view: the scene's background, darkened, so they frame the art.
 constexpr float barShade = 0.3f;
 
@@ -142,9 +146,10 @@ float FrameRenderer::rasterWidth(const SpriteDraw& d, const SpriteAsset& asset) 
     return std::max(pixels.x, pixels.y * asset.pixelSize.x / asset.pixelSize.y);
 }
 
-void FrameRenderer::render()
+void FrameRenderer::render(bool texts)
 {
     batch_.resetCount();
+    drawnTexts_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     const glm::vec4& bg = frame_.background;
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
@@ -168,7 +173,9 @@ void FrameRenderer::render()
         switch (it.kind) {
         case Kind::Sprite: drawSprite(frame_.sprites[it.index]); break;
         case Kind::Line: drawLine(frame_.lines[it.index]); break;
-        case Kind::Text: drawText(frame_.texts[it.index]); break;
+        case Kind::Text:
+            if (texts) drawText(frame_.texts[it.index]);
+            break;
         }
     }
     batch_.flush();
@@ -194,6 +201,22 @@ void FrameRenderer::drawSprite(const SpriteDraw& d)
     SDL_Rect clip;
     batch_.use(texture, clipRect(d.clip, map, clip));
     batch_.quad(corners, wholeTexture, d.color);
+    if (d.color.a >= coverAlpha) markCovered(corners, clip);
+}
+
+void FrameRenderer::markCovered(const GeometryBatch::Corners& corners, const SDL_Rect& clip)
+{
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (const glm::vec2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    lo = glm::max(lo, glm::vec2(clip.x, clip.y));
+    hi = glm::min(hi, glm::vec2(clip.x + clip.w, clip.y + clip.h));
+    for (DrawnText& t : drawnTexts_) {
+        const glm::vec2 centre(t.glyphs.x + t.glyphs.w * 0.5f, t.glyphs.y + t.glyphs.h * 0.5f);
+        if (centre.x >= lo.x && centre.x <= hi.x && centre.y >= lo.y && centre.y <= hi.y) t.covered = true;
+    }
 }
 
 void FrameRenderer::drawLine(const LineDraw& d)
@@ -227,19 +250,45 @@ void FrameRenderer::drawText(const TextDraw& d)
     // Interface labels wrap at their box's width, with a little slack so that a box sized to its
     // text doesn't wrap on rounding; immediate-mode labels run over their box, as its styles do.
     const int wrap = d.space == DrawSpace::Canvas ? static_cast<int>(std::ceil(box.w / shrink * 1.05f)) + 2 : 0;
-    const TextTextures::Text t = texts_.get(d.text, d.bold, size, wrap, static_cast<TextTextures::Align>(column));
+    const auto align = static_cast<TextTextures::Align>(column);
+    TextTextures::Text t = texts_.get(d.text, d.bold, size, wrap, align);
+    // Over several lines the slack would let them run past the box: they wrap at its width.
+    if (wrap > 0 && t.lines > 1) t = texts_.get(d.text, d.bold, size, static_cast<int>(std::floor(box.w / shrink)), align);
     if (t.texture == nullptr) return;
     const glm::vec2 s = glm::vec2(static_cast<float>(t.width), static_cast<float>(t.height)) * shrink;
     const glm::vec2 o(std::round(box.x + (box.w - s.x) * 0.5f * static_cast<float>(column)),
                       std::round(box.y + (box.h - s.y) * 0.5f * static_cast<float>(row)));
     SDL_Rect clip;
     batch_.use(t.texture, clipRect(d.clip, map, clip));
+    const float rim = d.outlineColor.a > 0.0f ? d.outlineWidth * std::fabs(map.scale.y) : 0.0f;
+    if (rim > 0.0f) drawOutline(o, s, rim, d.outlineColor);
     batch_.quad({o, o + glm::vec2(s.x, 0), o + s, o + glm::vec2(0, s.y)}, wholeTexture, d.color);
+    SDL_Rect shown;
+    const SDL_Rect glyphs{static_cast<int>(std::floor(o.x)), static_cast<int>(std::floor(o.y)),
+                          static_cast<int>(std::ceil(s.x)), static_cast<int>(std::ceil(s.y))};
+    if (SDL_IntersectRect(&glyphs, &clip, &shown) == SDL_FALSE) shown = {glyphs.x, glyphs.y, 0, 0};
+    drawnTexts_.push_back({d.text, d.space, box, shown, d.color, d.outlineColor, rim, false});
 }
 
-bool FrameRenderer::saveScreenshot(const std::string& file, std::string& problem)
+void FrameRenderer::drawOutline(const glm::vec2& o, const glm::vec2& s, float rim, const glm::vec4& color)
 {
-    render();
+    // The glyphs stamped in the rim's colour around a circle (and a half-size one inside it for a
+    // wide rim), close enough that the stamps join into one smooth band.
+    const auto ring = [&](float radius) {
+        const int stamps = std::max(8, static_cast<int>(std::ceil(radius * glm::two_pi<float>() / 1.5f)));
+        for (int i = 0; i < stamps; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(stamps);
+            const glm::vec2 p = o + radius * glm::vec2(std::cos(a), std::sin(a));
+            batch_.quad({p, p + glm::vec2(s.x, 0), p + s, p + glm::vec2(0, s.y)}, wholeTexture, color);
+        }
+    };
+    ring(rim);
+    if (rim > 2.0f) ring(rim * 0.5f);
+}
+
+bool FrameRenderer::saveScreenshot(const std::string& file, bool texts, std::string& problem)
+{
+    render(texts);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

@@ -5,6 +5,7 @@
 #include "engine/backend/TextTextures.h"
 #include "engine/render/DrawQueue.h"
 
+#include <SDL2/SDL_rect.h>
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -36,10 +37,24 @@ public:
     int drawCalls() const { return batch_.drawCalls(); }
     // The room a text takes in the font it is drawn with, in the units of its size.
     glm::vec2 measureText(const std::string& text, float fontSize, bool bold) { return texts_.measure(text, fontSize, bold); }
-    // Draws the kept frame again and saves it as a PNG; false with `problem` set.
-    bool saveScreenshot(const std::string& file, std::string& problem);
     // Drawn over every frame, screenshots included (the window's fade between scenes).
     void setOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+    // A text as the last frame drew it, in window pixels: the box it was laid out in, the
+    // rectangle of its texture (cut to what shows), its colours and rim width, and whether a
+    // picture drawn later lies over its middle.
+    struct DrawnText {
+        std::string text;
+        DrawSpace space;
+        SDL_FRect box;
+        SDL_Rect glyphs;
+        glm::vec4 color;
+        glm::vec4 outlineColor;
+        float outlineWidth;
+        bool covered = false;
+    };
+    const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
+    // Draws the kept frame again (without its texts if asked) and saves it as a PNG; false with `problem` set.
+    bool saveScreenshot(const std::string& file, bool texts, std::string& problem);
 
 private:
     struct Frame {
@@ -58,12 +73,14 @@ private:
         int width = 0;
     };
 
-    void render();
+    void render(bool texts = true);
     std::vector<Item> drawingOrder();
     float rasterWidth(const SpriteDraw& d, const SpriteAsset& asset) const;
     void drawSprite(const SpriteDraw& d);
     void drawLine(const LineDraw& d);
     void drawText(const TextDraw& d);
+    void markCovered(const GeometryBatch::Corners& corners, const SDL_Rect& clip);
+    void drawOutline(const glm::vec2& origin, const glm::vec2& size, float rim, const glm::vec4& color);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
@@ -72,6 +89,7 @@ private:
     Frame frame_;
     bool hasFrame_ = false;
     std::function<void()> overlay_;
+    std::vector<DrawnText> drawnTexts_;
 };
 
 } // namespace engine

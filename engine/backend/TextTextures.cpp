@@ -7,6 +7,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -75,7 +76,8 @@ TextTextures::Text TextTextures::render(const Key& key)
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     if (surface == nullptr) return {};
-    Text t{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    Text t{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
+           std::max(1, static_cast<int>(std::lround(static_cast<float>(surface->h) / static_cast<float>(TTF_FontLineSkip(f)))))};
     SDL_FreeSurface(surface);
     if (t.texture != nullptr) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     return t;

@@ -23,6 +23,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        int lines = 0;
     };
 
     explicit TextTextures(SDL_Renderer* renderer);

@@ -56,6 +56,9 @@ struct TextDraw {
     bool bold = false;
     TextAlign align = TextAlign::MiddleCenter;
     glm::vec4 color{1.0f};
+    // A rim around the glyphs, so light text reads on light art; none when clear or thin as 0.
+    glm::vec4 outlineColor{0.0f};
+    float outlineWidth = 0.0f; // in the space's units
     int layer = 0;
     int order = 0;
     ClipRect clip;

@@ -5,7 +5,7 @@ namespace engine {
 void GUIStyle::declareFields(Fields& fields)
 {
     fields("name", name)("normal", normal)("hover", hover)("active", active)("fontSize", fontSize)("bold", bold)(
-        "textColor", textColor)("alignment", alignment);
+        "textColor", textColor)("outlineColor", outlineColor)("outlineWidth", outlineWidth)("alignment", alignment);
 }
 
 const std::string& GUIStyle::background(bool hovered, bool pressed) const

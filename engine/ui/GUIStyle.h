@@ -25,6 +25,9 @@ struct GUIStyle {
     float fontSize = 20.0f;
     bool bold = false;
     glm::vec4 textColor{1.0f};
+    // A rim around the label's glyphs, in immediate-mode units (none when its colour is clear).
+    glm::vec4 outlineColor{0.0f};
+    float outlineWidth = 0.0f;
     TextAlign alignment = TextAlign::MiddleCenter;
 
     void declareFields(Fields& fields);

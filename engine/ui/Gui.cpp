@@ -136,6 +136,8 @@ void drawContent(FrameState& f, const Placed& p, const GUIContent& content, cons
     d.bold = style.bold;
     d.align = style.alignment;
     d.color = style.textColor;
+    d.outlineColor = style.outlineColor;
+    d.outlineWidth = style.outlineWidth * p.fontScale;
     d.order = f.order++;
     d.clip = p.clip;
     DrawQueue::add(d);

@@ -16,7 +16,8 @@ const ComponentRegistration<Text> registration("Text");
 
 void Text::declareFields(Fields& fields)
 {
-    fields("text", text_)("fontSize", fontSize)("bold", bold)("color", color)("alignment", alignment)(
+    fields("text", text_)("fontSize", fontSize)("bold", bold)("color", color)("outlineColor", outlineColor)(
+        "outlineWidth", outlineWidth)("alignment", alignment)(
         "raycastTarget", raycastTarget);
 }
 
@@ -42,6 +43,9 @@ void Text::draw(float groupAlpha, int layer, int order) const
     d.align = alignment;
     d.color = color;
     d.color.a *= groupAlpha;
+    d.outlineColor = outlineColor;
+    d.outlineColor.a *= groupAlpha;
+    d.outlineWidth = outlineWidth * std::abs(box->size.y / rect->size.y);
     d.layer = layer;
     d.order = order;
     DrawQueue::add(d);

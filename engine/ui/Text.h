@@ -16,6 +16,9 @@ public:
     float fontSize = 20.0f; // canvas units
     bool bold = false;
     glm::vec4 color{1.0f};
+    // A rim around the glyphs in canvas units (none when its colour is clear), fading with the text.
+    glm::vec4 outlineColor{0.0f};
+    float outlineWidth = 0.0f;
     TextAlign alignment = TextAlign::MiddleCenter;
     // Labels let the pointer through unless asked, so a caption never hides its button.
     bool raycastTarget = false;

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/DrawQueue.h"
 #include "engine/ui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -127,6 +128,17 @@ TEST_F(SceneFlowTest, TheTargetTextFollowsItsAnchor)
     frames(1);
     EXPECT_EQ(the<Target>().screenPos, world->find("xxx")->transform().position());
     EXPECT_EQ(Player::scoreTargetEndless, 275912);
+}
+
+// The board names the level, then says what the money under it is.
+TEST_F(SceneFlowTest, TheTargetScreenNamesTheLevelAboveItsTarget)
+{
+    Player::LevelCurent = 12;
+    load("Target");
+    frames(1);
+    std::vector<std::string> texts;
+    for (const engine::TextDraw& t : engine::DrawQueue::texts()) texts.push_back(t.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Level 12", "Target", Target::MoneyFomat(static_cast<int>(Player::scoreTargetEndless)) + " $"}));
 }
 
 TEST_F(SceneFlowTest, EachChapterHasItsPicture)

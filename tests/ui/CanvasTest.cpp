@@ -27,7 +27,10 @@ TEST_F(CanvasTest, CanvasesDrawBySortingOrderAndTreesParentsFirst)
     panel->addComponent<Image>()->sprite = "panel";
     panel->addComponent<engine::CanvasGroup>()->alpha = 0.5f;
     GameObject* title = element("title", panel, {10, 20}, {40, 10});
-    title->addComponent<Text>()->setText("Hi");
+    auto* label = title->addComponent<Text>();
+    label->setText("Hi");
+    label->outlineColor = {0.2f, 0.1f, 0.0f, 1.0f};
+    label->outlineWidth = 1.5f;
     GameObject* hidden = element("hidden", panel, {0, 0}, {10, 10});
     hidden->addComponent<Image>()->sprite = "hidden";
     hidden->setActive(false);
@@ -59,6 +62,9 @@ TEST_F(CanvasTest, CanvasesDrawBySortingOrderAndTreesParentsFirst)
     EXPECT_EQ(t.boxSize, glm::vec2(80, 20));
     EXPECT_FLOAT_EQ(t.fontSize, 40.0f);
     EXPECT_FLOAT_EQ(t.color.a, 0.5f);
+    // The outline grows with the font and fades with the group.
+    EXPECT_FLOAT_EQ(t.outlineWidth, 3.0f);
+    EXPECT_EQ(t.outlineColor, glm::vec4(0.2f, 0.1f, 0.0f, 0.5f));
 }
 
 TEST_F(CanvasTest, SizeFitterTakesTheTextsPreferredSize)

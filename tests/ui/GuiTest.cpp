@@ -89,6 +89,8 @@ TEST_F(GuiTest, LabelsDrawTheirBackgroundThenTheirTextScaledWithTheMatrix)
     style.bold = true;
     style.alignment = engine::TextAlign::UpperLeft;
     style.textColor = {1, 1, 0, 1};
+    style.outlineColor = {0, 0, 0, 1};
+    style.outlineWidth = 2;
     guiProbe([style] {
         useVirtualScreen();
         GUI::Label({310, 260, 155, 45}, "$ 1,992", style);
@@ -108,6 +110,9 @@ TEST_F(GuiTest, LabelsDrawTheirBackgroundThenTheirTextScaledWithTheMatrix)
     EXPECT_EQ(t.align, engine::TextAlign::UpperLeft);
     EXPECT_EQ(t.color, glm::vec4(1, 1, 0, 1));
     EXPECT_FLOAT_EQ(DrawQueue::texts()[1].fontSize, 7);
+    EXPECT_EQ(t.outlineColor, glm::vec4(0, 0, 0, 1));
+    EXPECT_FLOAT_EQ(t.outlineWidth, 2);
+    EXPECT_FLOAT_EQ(DrawQueue::texts()[1].outlineWidth, 1);
     ASSERT_EQ(DrawQueue::sprites().size(), 2u);
     EXPECT_EQ(DrawQueue::sprites()[0].sprite, "plate");
     // Call order: plate, text, plate, text.

@@ -9,10 +9,12 @@ const std::string content = std::string(HOOKSTONE_TEST_DATA_DIR "/window-content
 
 TEST(WindowOptions, ReadsTheWindowsOwnOptions)
 {
-    const GameOptions o = GameOptions::parse({"--content", "extra", "--script", "s.txt", "--screenshot", "shot.png"});
+    const GameOptions o =
+        GameOptions::parse({"--content", "extra", "--script", "s.txt", "--screenshot", "shot.png", "--bare-shot", "bare.png"});
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.content, "extra");
     EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.bareShot, "bare.png");
     EXPECT_EQ(GameOptions::parse({"--record", "session.txt"}).record, "session.txt");
     EXPECT_TRUE(GameOptions::parse({"--script", "s.txt", "--fade"}).fade);
     EXPECT_FALSE(o.fade);
@@ -25,6 +27,7 @@ TEST(WindowOptions, RefusesWhatOnlyAWindowCanDo)
              {"--headless", "--record", "a.txt"},
              {"--headless", "--fade"},
              {"--fade=yes"},
+             {"--script", "s.txt", "--bare-shot", "a.png"},
              {"--record", "a.txt", "--script", "s.txt"},
              {"--content"}}) {
         EXPECT_THROW(GameOptions::parse(args), OptionsError) << testing::PrintToString(args);
