@@ -19,6 +19,8 @@ const answerSeconds = 120;
 class DevTools {
   constructor(browser) {
     this.toBrowser = browser.stdio[3];
+    // Writing to a browser that is gone fails the pipe; the exit below says why.
+    this.toBrowser.on('error', () => {});
     this.nextId = 1;
     this.waiting = new Map();
     this.listeners = [];
