@@ -15,7 +15,7 @@ if [ -n "$lists" ]; then
     compgen -G "${list%Sources*}Sources*" >/dev/null && exit 0
   done
   echo "add-deb-src: the deb-src lists were never fetched; apt-get update"
-  $sudo apt-get update -qq
+  $sudo apt-get -o DPkg::Lock::Timeout=300 update -qq
   exit 0
 fi
 
@@ -57,4 +57,4 @@ if [ -z "${stanzas//[$'\n']/}" ]; then
 fi
 echo "add-deb-src: writing $target"
 printf '%s\n' "$stanzas" | $sudo tee "$target" >/dev/null
-$sudo apt-get update -qq
+$sudo apt-get -o DPkg::Lock::Timeout=300 update -qq
