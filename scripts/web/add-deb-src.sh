@@ -7,8 +7,15 @@ target=/etc/apt/sources.list.d/hookstone-deb-src.sources
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
-# Already able to fetch sources?
-if apt-get indextargets 2>/dev/null | grep -q '^MetaKey: .*/source/Sources'; then
+# Already able to fetch sources? A deb-src entry is not enough: its lists must have been fetched
+# too (an image may ship without any apt lists).
+lists=$(apt-get indextargets --format '$(FILENAME)' 'Created-By: Sources' 2>/dev/null || true)
+if [ -n "$lists" ]; then
+  for list in $lists; do
+    compgen -G "${list%Sources*}Sources*" >/dev/null && exit 0
+  done
+  echo "add-deb-src: the deb-src lists were never fetched; apt-get update"
+  $sudo apt-get -o DPkg::Lock::Timeout=300 update -qq
   exit 0
 fi
 
@@ -50,4 +57,4 @@ if [ -z "${stanzas//[$'\n']/}" ]; then
 fi
 echo "add-deb-src: writing $target"
 printf '%s\n' "$stanzas" | $sudo tee "$target" >/dev/null
-$sudo apt-get update -qq
+$sudo apt-get -o DPkg::Lock::Timeout=300 update -qq

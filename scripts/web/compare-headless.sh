@@ -19,7 +19,7 @@ cases=(
 for entry in "${cases[@]}"; do
   IFS='|' read -r name args script <<<"$entry"
   # The same folder name on both sides, so that the dumps' log lines name the same paths.
-  dir=/tmp/hookstone-compare
+  dir=$out/data
   rm -rf "$dir"
   read -r -a argv <<<"$args"
   [ -n "$script" ] && argv+=(--script -)
@@ -41,6 +41,5 @@ for entry in "${cases[@]}"; do
     failed=$((failed + 1))
   fi
 done
-rm -rf /tmp/hookstone-compare
 echo "web-headless: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -11,14 +11,26 @@ import { serve } from './serve.mjs';
 const folder = resolve(process.argv[2] || 'build/web');
 const shots = resolve('build/web-test');
 mkdirSync(shots, { recursive: true });
+// The waits below are limits, not delays: each ends as soon as the page gets there, and they are
+// wide so that a slow or busy machine (software rendering, two cores) passes as a fast one does.
+const answerSeconds = 120;
 
 // The DevTools protocol over --remote-debugging-pipe: JSON messages ended by a NUL byte.
 class DevTools {
   constructor(browser) {
     this.toBrowser = browser.stdio[3];
+    // Writing to a browser that is gone fails the pipe; the exit below says why.
+    this.toBrowser.on('error', () => {});
     this.nextId = 1;
     this.waiting = new Map();
     this.listeners = [];
+    this.gone = null;
+    // A browser that dies fails what waits on it, rather than leaving the test hanging.
+    browser.on('exit', (code, signal) => {
+      this.gone = `chromium exited (${signal ?? 'status ' + code})`;
+      for (const { fail, method } of this.waiting.values()) fail(new Error(method + ': ' + this.gone));
+      this.waiting.clear();
+    });
     let buffer = '';
     browser.stdio[4].on('data', (chunk) => {
       buffer += chunk.toString('utf8');
@@ -39,9 +51,18 @@ class DevTools {
   }
 
   send(method, params = {}, sessionId = undefined) {
+    if (this.gone) return Promise.reject(new Error(method + ': ' + this.gone));
     const id = this.nextId++;
     this.toBrowser.write(JSON.stringify({ id, method, params, sessionId }) + '\0');
-    return new Promise((done, fail) => this.waiting.set(id, { done, fail, method }));
+    return new Promise((done, fail) => {
+      // A page busy loading may answer slowly, but never this slowly.
+      const late = setTimeout(() => {
+        this.waiting.delete(id);
+        fail(new Error(`${method}: no answer from chromium in ${answerSeconds} s`));
+      }, answerSeconds * 1000);
+      const settle = (f) => (v) => { clearTimeout(late); f(v); };
+      this.waiting.set(id, { done: settle(done), fail: settle(fail), method });
+    });
   }
 }
 
@@ -154,7 +175,7 @@ try {
   tab = await Tab.open(devtools);
   await check('the page loads, shows its loading bar and reaches the splash screen', async () => {
     await tab.send('Page.navigate', { url });
-    await until('the loading bar', () => tab.eval('!!document.querySelector("#bar div")'), 10);
+    await until('the loading bar', () => tab.eval('!!document.querySelector("#bar div")'), 60);
     await until('the splash screen', async () => (await tab.scene()) === 'PlashScreen', 180, 500);
     await sleep(1500);
     await tab.screenshot('1-splash');
@@ -169,14 +190,18 @@ try {
 
   await check('the first click starts the sound and leaves the splash for level 1', async () => {
     await tab.click(0.5, 0.5);
-    await until('the target screen', async () => (await tab.scene()) !== 'PlashScreen', 20, 250);
-    const state = await until('sound', () => tab.eval('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "no audio"'), 5);
-    if (state !== 'running') throw new Error(`the audio context is ${state}`);
+    await until('the target screen', async () => (await tab.scene()) !== 'PlashScreen', 60, 250);
+    // The audio context resumes a moment after the gesture, not within it.
+    let state;
+    await until('the sound to start', async () => {
+      state = await tab.eval('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "no audio"');
+      return state === 'running';
+    }, 30).catch((e) => { throw new Error(`${e.message} (the audio context is ${state})`); });
     await tab.screenshot('2-target');
     // The target screen and the opening cutscene go on by themselves or by a tap.
     let shot = 3;
     let seen = await tab.scene();
-    await until('level 1', async () => (await tab.scene()) === 'NewGamePlay', 90, 1500, async () => {
+    await until('level 1', async () => (await tab.scene()) === 'NewGamePlay', 180, 1500, async () => {
       const now = await tab.scene();
       if (now !== seen) { seen = now; await tab.screenshot(`${shot++}-${now}`); }
       await tab.click(0.5, 0.5);
@@ -187,7 +212,7 @@ try {
     const before = await tab.money();
     await sleep(2000);
     await tab.screenshot('5-level');
-    await until('money', async () => (await tab.money()) > before, 90, 3500, () => tab.click(0.5, 0.8));
+    await until('money', async () => (await tab.money()) > before, 180, 3500, () => tab.click(0.5, 0.8));
     await tab.screenshot('6-caught');
   });
 
@@ -196,16 +221,16 @@ try {
     const show = (hidden) => tab.eval(`Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });` +
                                       "document.dispatchEvent(new Event('visibilitychange')); true");
     await show(true);
-    await until('the sound to stop', async () => (await state()) === 'suspended', 5);
+    await until('the sound to stop', async () => (await state()) === 'suspended', 30);
     await show(false);
-    await until('the sound to come back', async () => (await state()) === 'running', 5);
+    await until('the sound to come back', async () => (await state()) === 'running', 30);
     await tab.eval("delete document.hidden; true");
   });
 
   await check('a reload finds the profile again', async () => {
     const level = await tab.savedInt('LevelCurentKey');
     if (level !== 1) throw new Error(`LevelCurentKey is ${level} while playing level 1`);
-    await until('the save copied to IndexedDB', () => tab.eval('!storage.syncing && storage.persistent'), 10);
+    await until('the save copied to IndexedDB', () => tab.eval('!storage.syncing && storage.persistent'), 60);
     await sleep(500);
     await tab.send('Page.reload', { ignoreCache: true });
     await until('the splash screen again', async () => (await tab.scene()) === 'PlashScreen', 180, 500);
@@ -225,7 +250,7 @@ try {
     const notice = await bare.eval('document.getElementById("notice").style.display === "block" ? document.getElementById("notice").textContent : ""');
     if (!notice) throw new Error('no notice shown');
     await bare.click(0.5, 0.5);
-    await until('play to go on', async () => (await bare.scene()) !== 'PlashScreen', 20);
+    await until('play to go on', async () => (await bare.scene()) !== 'PlashScreen', 60);
     await bare.screenshot('7-no-storage');
   });
 } catch (e) {
