@@ -4,14 +4,16 @@
 #include "config/GameConfig.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frontend/PopupZoom.h"
 #include "frontend/PopupsControl.h"
 
 void SettingControl::declareFields(engine::Fields& fields)
 {
     fields("sprMusicOn", sprMusicOn)("sprMusicOff", sprMusicOff)("sprSoundOn", sprSoundOn)("sprSoundOff", sprSoundOff)(
-        "obj", obj)("mask", mask);
+        "obj", obj)("mask", mask)("controlNames", controlNames)("controlKeys", controlKeys);
 }
 
 void SettingControl::Start()
@@ -49,11 +51,24 @@ void SettingControl::refreshPictures()
     showSwitch(sprSoundOn, sprSoundOff, soundOn());
 }
 
+void SettingControl::listControls()
+{
+    std::string names;
+    std::string keys;
+    for (engine::KeyBindings::Action a : engine::KeyBindings::actions()) {
+        names += (names.empty() ? "" : "\n") + std::string(engine::KeyBindings::label(a));
+        keys += (keys.empty() ? "" : "\n") + engine::KeyBindings::keyList(a);
+    }
+    if (controlNames) controlNames->setText(names);
+    if (controlKeys) controlKeys->setText(keys);
+}
+
 void SettingControl::Show()
 {
     gameObject().setActive(true);
     PopupsControl::SetSharedMask(true);
     refreshPictures();
+    listControls();
     effectZoomOut(GameConfig::TimeShowOrHidePopup);
 }
 
