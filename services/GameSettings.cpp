@@ -351,7 +351,11 @@ bool GameSettings::save(const std::string& path)
         file = nlohmann::json::parse(text, nullptr, false);
         if (file.is_discarded() || !structureProblem(file).empty() || !allValuesGood(file)) return false;
     }
-    file.merge_patch(toJson());
+    // The keys are the player's to write: what the game settled from them (a key given to one of
+    // two actions) stays out of the file.
+    nlohmann::json values = toJson();
+    if (file.contains(kInputSection)) values.erase(kInputSection);
+    file.merge_patch(values);
     // A crash while writing leaves the old file, not half a new one.
     const std::string temporary = path + ".new";
     {

@@ -167,6 +167,15 @@ TEST_F(GameSettingsTest, TheInputSectionRemapsKeysAndABadOrSharedEntryIsLoggedAn
         for (std::size_t i = 0; i < lines.size(); ++i)
             EXPECT_EQ(lines[i].rfind("settings: " + path + ": " + c.problems[i], 0), 0u) << lines[i];
     }
+    // Saving the window's size keeps the player's keys as written, not as they were settled.
+    write(R"({"input": {"pause": "X", "launch": "x"}})");
+    GameSettings::load(path);
+    GameSettings::windowWidth = 1000;
+    ASSERT_TRUE(GameSettings::save(path));
+    const nlohmann::json saved = nlohmann::json::parse(read());
+    EXPECT_EQ(saved["input"], nlohmann::json::parse(R"({"pause": "X", "launch": "x"})"));
+    EXPECT_EQ(saved["window"]["width"], 1000);
+
     write(R"({"input": ["Space"]})");
     EXPECT_FALSE(GameSettings::load(path));
     EXPECT_EQ(KeyBindings::keys(A::Launch), (Keys{"Space", "Down"})) << "a section that is no object: all defaults";
