@@ -56,8 +56,12 @@ void SettingControl::listControls()
     std::string names;
     std::string keys;
     for (engine::KeyBindings::Action a : engine::KeyBindings::actions()) {
-        names += (names.empty() ? "" : "\n") + std::string(engine::KeyBindings::label(a));
-        keys += (keys.empty() ? "" : "\n") + engine::KeyBindings::keyList(a);
+        if (!names.empty()) {
+            names += '\n';
+            keys += '\n';
+        }
+        names += engine::KeyBindings::label(a);
+        keys += engine::KeyBindings::keyList(a);
     }
     if (controlNames) controlNames->setText(names);
     if (controlKeys) controlKeys->setText(keys);

@@ -247,8 +247,11 @@ const bool registered = [] {
             },
             s.value);
     }
-    for (KeyBindings::Action a : KeyBindings::actions())
-        engine::StaticFields::add(std::string("GameSettings.") + kInputSection + "." + KeyBindings::settingName(a), keysField(a));
+    for (KeyBindings::Action a : KeyBindings::actions()) {
+        std::string name = "GameSettings.";
+        name.append(kInputSection).append(".").append(KeyBindings::settingName(a));
+        engine::StaticFields::add(name, keysField(a));
+    }
     return true;
 }();
 

@@ -83,7 +83,10 @@ std::optional<KeyBindings::Action> KeyBindings::actionOf(int keyCode)
 std::string KeyBindings::keyList(Action action)
 {
     std::string list;
-    for (const std::string& name : keys(action)) list += (list.empty() ? "" : ", ") + canonical(name);
+    for (const std::string& name : keys(action)) {
+        if (!list.empty()) list += ", ";
+        list += canonical(name);
+    }
     return list.empty() ? "none" : list;
 }
 
