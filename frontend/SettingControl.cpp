@@ -7,8 +7,11 @@
 #include "engine/input/KeyBindings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "frontend/PopupZoom.h"
 #include "frontend/PopupsControl.h"
+
+#include <algorithm>
 
 void SettingControl::declareFields(engine::Fields& fields)
 {
@@ -63,8 +66,20 @@ void SettingControl::listControls()
         names += engine::KeyBindings::label(a);
         keys += engine::KeyBindings::keyList(a);
     }
-    if (controlNames) controlNames->setText(names);
-    if (controlKeys) controlKeys->setText(keys);
+    if (!controlNames || !controlKeys) return;
+    controlNames->setText(names);
+    controlKeys->setText(keys);
+    // Long key names shrink both columns alike, so each row stays one line beside its action.
+    if (listFontSize_ == 0.0f) listFontSize_ = controlKeys->fontSize;
+    float size = listFontSize_;
+    for (engine::Text* column : {controlNames.get(), controlKeys.get()}) {
+        column->fontSize = listFontSize_;
+        const engine::UIRect* rect = column->gameObject().getComponent<engine::UIRect>();
+        const float wide = column->preferredSize().x;
+        if (rect && wide > rect->size.x) size = std::min(size, listFontSize_ * rect->size.x / wide);
+    }
+    controlNames->fontSize = size;
+    controlKeys->fontSize = size;
 }
 
 void SettingControl::Show()

@@ -43,4 +43,7 @@ public:
 private:
     void refreshPictures();
     void listControls();
+
+    // The list's font size as the popup was made.
+    float listFontSize_ = 0.0f;
 };

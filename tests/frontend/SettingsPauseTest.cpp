@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "frontend/SettingControl.h"
 
 #include <algorithm>
@@ -211,6 +213,19 @@ TEST_F(SettingsPauseTest, TheSettingsListTheKeysTheSettingsFileGives)
     engine::GameObject& popup = settings().gameObject();
     EXPECT_EQ(text(popup, "obj/controlNames"), "Launch the hook\nWalk left\nWalk right\nBack\nPause\nFull screen");
     EXPECT_EQ(text(popup, "obj/controlKeys"), "X, Up\nLeft\nRight\nEscape\nP\nF11");
+
+    // Long names shrink both columns alike, to one line a row inside the list's rectangle.
+    KeyBindings::set(KeyBindings::Action::Launch, {"Keypad Enter", "Right Shift", "Left Ctrl"});
+    settings().CloseClick();
+    step(popupSeconds);
+    settings().Show();
+    step(popupSeconds);
+    const engine::Text* names = child(popup, "obj/controlNames")->getComponent<engine::Text>();
+    const engine::Text* keys = child(popup, "obj/controlKeys")->getComponent<engine::Text>();
+    EXPECT_LT(keys->fontSize, 16.0f);
+    EXPECT_FLOAT_EQ(names->fontSize, keys->fontSize);
+    for (const engine::Text* column : {names, keys})
+        EXPECT_LE(column->preferredSize().x, column->gameObject().getComponent<engine::UIRect>()->size.x + 0.01f);
     KeyBindings::reset();
 }
 
