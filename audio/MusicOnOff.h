@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/SpriteButton.h"
 
 #include <string>
 
 // The legacy music switch: stores 0 or 1 under "Music" and starts or stops the legacy
 // background music.
-class MusicOnOff : public engine::Component {
+class MusicOnOff : public engine::SpriteButton {
 public:
     std::string musicOn;
     std::string musicOff;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/SpriteButton.h"
 
 #include <string>
 
 // The legacy sound switch: stores 0 or 1 under "Sound" and silences the legacy effects.
-class SoundOnOff : public engine::Component {
+class SoundOnOff : public engine::SpriteButton {
 public:
     std::string SoundOn;
     std::string SoundOff;

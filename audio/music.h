@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/SpriteButton.h"
 
 #include <string>
 
 // The legacy menu's music switch: stores 0 or 1 under "Music" and drives the audio manager's
 // menu music; deaf while the help or info page is up.
-class music : public engine::Component {
+class music : public engine::SpriteButton {
 public:
     std::string musicOn;
     std::string musicOff;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/SpriteButton.h"
 
 #include <string>
 
 // The legacy menu's sound switch: SoundOnOff, but deaf while the help or info page is up.
-class sound : public engine::Component {
+class sound : public engine::SpriteButton {
 public:
     std::string SoundOn;
     std::string SoundOff;

@@ -191,15 +191,30 @@ void MainMenuControl::Update()
 void MainMenuControl::askQuit()
 {
     // The legacy menu's quit question, one at a time, and not over another popup.
-    PopupsControl* popups = PopupsControl::Instance();
-    const bool popupOpen = popups != nullptr && popups->Mask && popups->Mask->activeSelf();
     bool& questionOpen = *LegacyScreens::installed().quitQuestionOpen;
-    if (questionOpen || popupOpen) return;
+    if (questionOpen) return;
+    PopupsControl* popups = PopupsControl::Instance();
+    if (popups != nullptr && closeTopPopup(*popups)) return;
+    // Any other cover (a message, a video) keeps the question away.
+    if (popups != nullptr && popups->Mask && popups->Mask->activeSelf()) return;
     questionOpen = true;
     askingQuit_ = true;
     // The cover keeps the menu's buttons from the pointer (and the focus) while it asks.
     PopupsControl::SetSharedMask(true);
     gameObject().world().instantiate("QuestionExitGame", glm::vec3(0.0f));
+}
+
+bool MainMenuControl::closeTopPopup(PopupsControl& popups)
+{
+    // The back key closes the popup on top, as its close button would; the gem shop can open
+    // over the stamina one.
+    const auto close = [](auto* popup) {
+        if (popup == nullptr || !popup->gameObject().activeSelf()) return false;
+        popup->CloseClick();
+        return true;
+    };
+    return close(popups._ShopIapControl.get()) || close(staminaPopup()) || close(popups._handBookControl.get()) ||
+           close(popups._achievementControl.get()) || close(popups._SettingControl.get());
 }
 
 void MainMenuControl::DoRewardVideo()

@@ -8,6 +8,7 @@
 
 class MainMenuView;
 class PlusStaminaControl;
+class PopupsControl;
 class ShopItemControl;
 
 // The main menu between levels: reloads money and levels from the store on every entry,
@@ -59,5 +60,7 @@ private:
     // The money and dynamite a give-up falls back to, kept every fifth level.
     static void storeCheckpoint(int level);
     PlusStaminaControl* staminaPopup() const;
+    // False when none of the menu's popups is open.
+    bool closeTopPopup(PopupsControl& popups);
     RewardedGrant rewardedGrant_{this, AdsRewardedReward, AdsRewardedClosed};
 };

@@ -4,14 +4,19 @@
 #include "config/GameConfig.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "frontend/PopupZoom.h"
 #include "frontend/PopupsControl.h"
+
+#include <algorithm>
 
 void SettingControl::declareFields(engine::Fields& fields)
 {
     fields("sprMusicOn", sprMusicOn)("sprMusicOff", sprMusicOff)("sprSoundOn", sprSoundOn)("sprSoundOff", sprSoundOff)(
-        "obj", obj)("mask", mask);
+        "obj", obj)("mask", mask)("controlNames", controlNames)("controlKeys", controlKeys);
 }
 
 void SettingControl::Start()
@@ -49,11 +54,40 @@ void SettingControl::refreshPictures()
     showSwitch(sprSoundOn, sprSoundOff, soundOn());
 }
 
+void SettingControl::listControls()
+{
+    std::string names;
+    std::string keys;
+    for (engine::KeyBindings::Action a : engine::KeyBindings::actions()) {
+        if (!names.empty()) {
+            names += '\n';
+            keys += '\n';
+        }
+        names += engine::KeyBindings::label(a);
+        keys += engine::KeyBindings::keyList(a);
+    }
+    if (!controlNames || !controlKeys) return;
+    controlNames->setText(names);
+    controlKeys->setText(keys);
+    // Long key names shrink both columns alike, so each row stays one line beside its action.
+    if (listFontSize_ == 0.0f) listFontSize_ = controlKeys->fontSize;
+    float size = listFontSize_;
+    for (engine::Text* column : {controlNames.get(), controlKeys.get()}) {
+        column->fontSize = listFontSize_;
+        const engine::UIRect* rect = column->gameObject().getComponent<engine::UIRect>();
+        const float wide = column->preferredSize().x;
+        if (rect && wide > rect->size.x) size = std::min(size, listFontSize_ * rect->size.x / wide);
+    }
+    controlNames->fontSize = size;
+    controlKeys->fontSize = size;
+}
+
 void SettingControl::Show()
 {
     gameObject().setActive(true);
     PopupsControl::SetSharedMask(true);
     refreshPictures();
+    listControls();
     effectZoomOut(GameConfig::TimeShowOrHidePopup);
 }
 

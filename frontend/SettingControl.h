@@ -5,9 +5,11 @@
 
 namespace engine {
 class Image;
-}
+class Text;
+} // namespace engine
 
-// The settings popup: music and sound effects on or off. Volumes live in the audio manager;
+// The settings popup: music and sound effects on or off, and the list of the keys (as the
+// settings file sets them). Volumes live in the audio manager;
 // a switch sets them to 0 or 1 only, so a stored 0.5 counts as on and its first press turns it off.
 class SettingControl : public engine::Component {
 public:
@@ -15,6 +17,8 @@ public:
     engine::Ref<engine::GameObject> sprSoundOn, sprSoundOff;
     engine::Ref<engine::GameObject> obj;
     engine::Ref<engine::Image> mask;
+    // The controls list: the actions in one column, their keys in the other.
+    engine::Ref<engine::Text> controlNames, controlKeys;
 
     void Show();
     void CloseClick();
@@ -38,4 +42,8 @@ public:
 
 private:
     void refreshPictures();
+    void listControls();
+
+    // The list's font size as the popup was made.
+    float listFontSize_ = 0.0f;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "round/GamePlayControl.h"
@@ -40,6 +41,12 @@ void tip::Start()
 // Driven by the frame time alone: it must run while the level stands paused for it.
 void tip::Update()
 {
+    // The back key skips a tip that holds the level; the level's frame, updated before any tip,
+    // saw the level paused by it and opened no pause popup for that key.
+    if (pausedLevel_ && engine::Input::backPressed() && !GamePlayControl::heldPaused()) {
+        finish();
+        return;
+    }
     const float dt = engine::Time::deltaTime();
     if (isTipAnTrom) {
         grow(dt);
@@ -61,6 +68,11 @@ void tip::fade(float dt)
 {
     if (ren) ren->setAlpha(ren->alpha() - t * dt);
     if (ren && ren->alpha() > 0) return;
+    finish();
+}
+
+void tip::finish()
+{
     if (pausedLevel_ && !GamePlayControl::heldPaused()) GamePlayControl::paused = false;
     gameObject().world().destroy(&gameObject());
 }

@@ -11,7 +11,8 @@ class SpriteRenderer;
 
 // A first-time hint bubble: it grows in, holds for a few seconds and fades out. A tip that
 // paused the level lifts that pause as it goes, unless the pause popup or the level's end
-// holds the level by then; a tip that paused nothing lifts nothing.
+// holds the level by then; a tip that paused nothing lifts nothing. The back key skips a tip
+// that holds the level.
 class tip : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> ren;
@@ -35,6 +36,8 @@ public:
 private:
     void grow(float dt);
     void fade(float dt);
+    // Gone, lifting the pause it made unless something else holds the level now.
+    void finish();
 
     bool pausedLevel_ = false;
 };

@@ -2,12 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticFields.h"
+#include "engine/input/KeyBindings.h"
 #include "services/ServiceFiles.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <variant>
 #include <vector>
@@ -98,6 +102,118 @@ std::string rangeProblem(const Setting& s, double value)
 
 const nlohmann::json& defaultOf(const Setting& s) { return defaults()[s.section][s.key]; }
 
+// The "input" section: for each action one key name or a list of them.
+using engine::KeyBindings;
+constexpr const char* kInputSection = "input";
+constexpr std::size_t kMaxKeysPerAction = 8;
+
+std::string keyPath(KeyBindings::Action a) { return std::string("/") + kInputSection + "/" + KeyBindings::settingName(a); }
+
+// Empty when `v` names keys SDL knows; `names` then holds them as SDL spells them, each once.
+std::string keysProblem(const nlohmann::json& v, std::vector<std::string>& names)
+{
+    names.clear();
+    const nlohmann::json list = v.is_string() ? nlohmann::json::array({v}) : v;
+    if (!list.is_array() || list.empty() || list.size() > kMaxKeysPerAction)
+        return "has the wrong type (a key name or a list of 1 to 8 key names belongs there)";
+    for (const nlohmann::json& item : list) {
+        if (!item.is_string()) return "has the wrong type (key names belong there)";
+        const std::string name = item.get<std::string>();
+        if (!KeyBindings::code(name)) return "names a key that doesn't exist: " + nlohmann::json(name).dump();
+        const std::string canonical = KeyBindings::canonical(name);
+        if (std::find(names.begin(), names.end(), canonical) == names.end()) names.push_back(canonical);
+    }
+    return {};
+}
+
+nlohmann::json keysJson(KeyBindings::Action a) { return nlohmann::json(KeyBindings::keys(a)); }
+
+// A key can do one action. One the file names wins over an action's default; between two the
+// file names, the one earlier in the list (launch, walkLeft, walkRight, back, pause,
+// fullScreen) keeps it. Returns false when an action lost a key.
+bool settleSharedKeys(const std::string& path, const std::array<bool, KeyBindings::actionCount>& given)
+{
+    bool clean = true;
+    std::map<int, KeyBindings::Action> owner;
+    for (const bool fromFile : {true, false}) {
+        for (KeyBindings::Action a : KeyBindings::actions()) {
+            if (given[static_cast<std::size_t>(a)] != fromFile) continue;
+            std::vector<std::string> kept;
+            for (const std::string& name : KeyBindings::keys(a)) {
+                const int code = *KeyBindings::code(name);
+                auto [it, fresh] = owner.emplace(code, a);
+                if (fresh) {
+                    kept.push_back(name);
+                    continue;
+                }
+                clean = false;
+                engine::Log::line("settings: " + path + ": " + nlohmann::json(name).dump() + " is the key of both " +
+                                  KeyBindings::settingName(it->second) + " and " + KeyBindings::settingName(a) + "; " +
+                                  KeyBindings::settingName(it->second) + " keeps it");
+            }
+            if (kept.empty()) engine::Log::line("settings: " + path + ": " + keyPath(a) + " has no key left");
+            KeyBindings::set(a, kept);
+        }
+    }
+    return clean;
+}
+
+// Takes the good entries of the input section; a bad one is reported and keeps its default.
+bool takeKeys(const std::string& path, const nlohmann::json& file)
+{
+    bool allTaken = true;
+    std::array<bool, KeyBindings::actionCount> given{};
+    for (KeyBindings::Action a : KeyBindings::actions()) {
+        if (!file.contains(kInputSection) || !file[kInputSection].contains(KeyBindings::settingName(a))) continue;
+        std::vector<std::string> names;
+        const std::string problem = keysProblem(file[kInputSection][KeyBindings::settingName(a)], names);
+        if (!problem.empty()) {
+            engine::Log::line("settings: " + path + ": " + keyPath(a) + " " + problem + "; its default " +
+                              nlohmann::json(KeyBindings::defaults(a)).dump() + " is used");
+            allTaken = false;
+            continue;
+        }
+        KeyBindings::set(a, names);
+        given[static_cast<std::size_t>(a)] = true;
+    }
+    return settleSharedKeys(path, given) && allTaken;
+}
+
+bool keysGood(const nlohmann::json& file)
+{
+    std::vector<std::string> names;
+    for (KeyBindings::Action a : KeyBindings::actions()) {
+        if (file.contains(kInputSection) && file[kInputSection].contains(KeyBindings::settingName(a)) &&
+            !keysProblem(file[kInputSection][KeyBindings::settingName(a)], names).empty())
+            return false;
+    }
+    return true;
+}
+
+// The runner's `set` takes one key name, or a JSON list of them.
+engine::StaticFields::Entry keysField(KeyBindings::Action a)
+{
+    engine::StaticFields::Entry entry;
+    auto parse = [](const std::string& text, std::vector<std::string>& names) {
+        const bool list = !text.empty() && text.front() == '[';
+        const nlohmann::json v = list ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json(text);
+        return keysProblem(v, names);
+    };
+    entry.read = [a] { return keysJson(a); };
+    entry.check = [parse](const std::string& text) {
+        std::vector<std::string> names;
+        return parse(text, names);
+    };
+    entry.write = [a, parse](const std::string& text) {
+        std::vector<std::string> names;
+        std::string error = parse(text, names);
+        if (error.empty()) KeyBindings::set(a, names);
+        return error;
+    };
+    entry.reset = [a] { KeyBindings::set(a, KeyBindings::defaults(a)); };
+    return entry;
+}
+
 // A number set by the runner is held to the same range as one read from the file.
 engine::StaticFields::Entry rangedField(const Setting& s, double* p)
 {
@@ -131,6 +247,11 @@ const bool registered = [] {
             },
             s.value);
     }
+    for (KeyBindings::Action a : KeyBindings::actions()) {
+        std::string name = "GameSettings.";
+        name.append(kInputSection).append(".").append(KeyBindings::settingName(a));
+        engine::StaticFields::add(name, keysField(a));
+    }
     return true;
 }();
 
@@ -158,6 +279,7 @@ std::string structureProblem(const nlohmann::json& file)
     for (const Setting& s : settings()) {
         if (file.contains(s.section) && !file[s.section].is_object()) return std::string("/") + s.section + " is not an object";
     }
+    if (file.contains(kInputSection) && !file[kInputSection].is_object()) return std::string("/") + kInputSection + " is not an object";
     return {};
 }
 
@@ -177,7 +299,7 @@ bool take(const std::string& path, const nlohmann::json& file)
         }
         std::visit([&](auto* p) { *p = v.get<std::remove_pointer_t<decltype(p)>>(); }, s.value);
     }
-    return allTaken;
+    return takeKeys(path, file) && allTaken;
 }
 
 bool allValuesGood(const nlohmann::json& file)
@@ -186,7 +308,7 @@ bool allValuesGood(const nlohmann::json& file)
         if (file.contains(s.section) && file[s.section].contains(s.key) && !valueProblem(s, file[s.section][s.key]).empty())
             return false;
     }
-    return true;
+    return keysGood(file);
 }
 
 bool writeDefaults(const std::filesystem::path& path)
@@ -232,7 +354,11 @@ bool GameSettings::save(const std::string& path)
         file = nlohmann::json::parse(text, nullptr, false);
         if (file.is_discarded() || !structureProblem(file).empty() || !allValuesGood(file)) return false;
     }
-    file.merge_patch(toJson());
+    // The keys are the player's to write: what the game settled from them (a key given to one of
+    // two actions) stays out of the file.
+    nlohmann::json values = toJson();
+    if (file.contains(kInputSection)) values.erase(kInputSection);
+    file.merge_patch(values);
     // A crash while writing leaves the old file, not half a new one.
     const std::string temporary = path + ".new";
     {
@@ -260,6 +386,7 @@ nlohmann::json GameSettings::toJson()
     nlohmann::json out = nlohmann::json::object();
     for (const Setting& s : settings())
         std::visit([&](auto* p) { out[s.section][s.key] = *p; }, s.value);
+    for (KeyBindings::Action a : KeyBindings::actions()) out[kInputSection][KeyBindings::settingName(a)] = keysJson(a);
     return out;
 }
 
@@ -267,4 +394,5 @@ void GameSettings::reset()
 {
     for (const Setting& s : settings())
         std::visit([&](auto* p) { *p = defaultOf(s).get<std::remove_pointer_t<decltype(p)>>(); }, s.value);
+    KeyBindings::reset();
 }

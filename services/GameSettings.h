@@ -12,6 +12,9 @@
 // is over 1 MiB) is reported and all the defaults are used. The file is never rewritten:
 // the player mends it.
 //
+// The "input" section names the keys of the game's actions (see engine::KeyBindings): each entry
+// one SDL key name or a list of them; a key named for two actions goes to one of them, logged.
+//
 // The values are static fields, so the runner's `set` can change them for a run.
 class GameSettings {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/SpriteButton.h"
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -9,7 +9,7 @@ class khungLang;
 
 // The legacy settings panel's language button, switching between E (stored as 1) and V (0).
 // Only the button's own pictures follow the choice.
-class Language : public engine::Component {
+class Language : public engine::SpriteButton {
 public:
     std::string NormalE, HoverE;
     std::string NormalV, HoverV;

@@ -3,6 +3,7 @@
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Focus.h"
 
@@ -110,52 +111,75 @@ void EventMapper::key(const SDL_KeyboardEvent& e)
     const bool down = e.type == SDL_KEYDOWN;
     // Key-ups still pass, so walking keys held when a field took the keyboard let go.
     if (down && Input::textFocused() && editKey(e)) return;
-    switch (e.keysym.scancode) {
-    case SDL_SCANCODE_LEFT:
-        virtual_.setKey(VirtualPointer::Side::Left, down);
-        if (down) Input::pressNav(Input::NavKey::Left);
-        return;
-    case SDL_SCANCODE_RIGHT:
-        virtual_.setKey(VirtualPointer::Side::Right, down);
-        if (down) Input::pressNav(Input::NavKey::Right);
-        return;
-    case SDL_SCANCODE_UP:
-        if (down) Input::pressNav(Input::NavKey::Up);
-        return;
-    default: break;
-    }
+    const std::optional<KeyBindings::Action> action = KeyBindings::actionOf(e.keysym.sym);
+    if (action == KeyBindings::Action::WalkLeft) virtual_.setKey(VirtualPointer::Side::Left, down);
+    if (action == KeyBindings::Action::WalkRight) virtual_.setKey(VirtualPointer::Side::Right, down);
     if (!down) return;
-    // Held arrows step the focus on; a held launch key launches once.
-    if (e.keysym.scancode == SDL_SCANCODE_DOWN) {
-        if (!e.repeat || !playing()) launchOrAccept(Input::NavKey::Down);
+    if (e.keysym.scancode == SDL_SCANCODE_AC_BACK && !e.repeat) Input::pressBack();
+    if (action && everywhere(*action)) {
+        if (!e.repeat) act(*action);
         return;
     }
-    if (e.repeat) return;
-    switch (e.keysym.scancode) {
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: Input::pressBack(); break;
-    case SDL_SCANCODE_SPACE: launchOrAccept(Input::NavKey::Accept); break;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: Input::pressNav(Input::NavKey::Accept); break;
-    case SDL_SCANCODE_P: pauseKey_ = true; break;
-    case SDL_SCANCODE_F11: window_.toggleFullscreen(); break;
+    if (playing()) {
+        // A held launch key launches once.
+        if (action == KeyBindings::Action::Launch && !e.repeat) virtual_.launch();
+        return;
+    }
+    // Held arrows step the focus on; a held Accept presses once.
+    const std::optional<Input::NavKey> nav = menuKey(e.keysym.scancode, action);
+    if (nav && (*nav != Input::NavKey::Accept || !e.repeat)) Input::pressNav(*nav);
+}
+
+bool EventMapper::everywhere(KeyBindings::Action action)
+{
+    return action == KeyBindings::Action::Back || action == KeyBindings::Action::Pause ||
+           action == KeyBindings::Action::FullScreen;
+}
+
+void EventMapper::act(KeyBindings::Action action)
+{
+    switch (action) {
+    case KeyBindings::Action::Back: Input::pressBack(); break;
+    case KeyBindings::Action::Pause: pauseKey_ = true; break;
+    case KeyBindings::Action::FullScreen: window_.toggleFullscreen(); break;
     default: break;
     }
+}
+
+std::optional<Input::NavKey> EventMapper::menuKey(SDL_Scancode scancode, std::optional<KeyBindings::Action> action)
+{
+    // The menus' own keys first, then the play keys doing the like.
+    switch (scancode) {
+    case SDL_SCANCODE_UP: return Input::NavKey::Up;
+    case SDL_SCANCODE_DOWN: return Input::NavKey::Down;
+    case SDL_SCANCODE_LEFT: return Input::NavKey::Left;
+    case SDL_SCANCODE_RIGHT: return Input::NavKey::Right;
+    case SDL_SCANCODE_SPACE:
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Input::NavKey::Accept;
+    default: break;
+    }
+    if (action == KeyBindings::Action::Launch) return Input::NavKey::Accept;
+    if (action == KeyBindings::Action::WalkLeft) return Input::NavKey::Left;
+    if (action == KeyBindings::Action::WalkRight) return Input::NavKey::Right;
+    return std::nullopt;
 }
 
 bool EventMapper::editKey(const SDL_KeyboardEvent& e)
 {
     switch (e.keysym.scancode) {
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK:
-    case SDL_SCANCODE_F11: return false;
+    case SDL_SCANCODE_AC_BACK: return false;
     case SDL_SCANCODE_BACKSPACE: Input::pressBackspace(); return true;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
         if (!e.repeat) Input::pressEnter();
         return true;
-    default: return true; // it types, so it isn't a game key
+    default: break;
     }
+    // The back and full-screen keys still act, unless they type a character.
+    const bool types = (e.keysym.sym & SDLK_SCANCODE_MASK) == 0 && e.keysym.sym >= SDLK_SPACE && e.keysym.sym != SDLK_DELETE;
+    const std::optional<KeyBindings::Action> action = KeyBindings::actionOf(e.keysym.sym);
+    return types || (action != KeyBindings::Action::Back && action != KeyBindings::Action::FullScreen);
 }
 
 void EventMapper::finger(const SDL_TouchFingerEvent& e)

@@ -2,6 +2,7 @@
 
 #include "engine/backend/VirtualPointer.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 
 #include <SDL2/SDL.h>
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -22,14 +24,17 @@ struct WindowActions {
 };
 
 // Turns SDL's events into the game's input: the mouse's left button and the first finger as the
-// pointer, in world coordinates; Escape and the phone's back key as the back key; the window
-// going to the background (minimized, focus lost) as an application pause, and its return as the
-// resume. In the level Space or Down launches the hook and Left and Right walk the miner (see
-// VirtualPointer); elsewhere the arrows move the interface's focus and Space or Enter presses
-// the focused button (see Focus). P pauses the way a trip to the background does; F11 toggles
-// full screen. While a text field has the keyboard, keys type into it instead (Backspace and
-// Enter edit and submit), except Escape, back and F11. A game controller: A launches or
-// presses, the d-pad or the left stick walks or moves the focus, B is back, Start pauses.
+// pointer, in world coordinates; the back key (Escape unless the settings say otherwise) and the
+// phone's back key as the back key; the window going to the background (minimized, focus lost)
+// as an application pause, and its return as the resume. The keyboard's keys do what
+// KeyBindings says: in the level the launch keys launch the hook and the walk keys walk the miner
+// (see VirtualPointer); elsewhere the arrows, or the walk keys, move the interface's focus and
+// Space, Enter or a launch key presses the focused button (see Focus). The pause key pauses the
+// way a trip to the background does; the full-screen key toggles full screen; both and the back
+// key act on every screen. While a text field has the keyboard, keys type into it instead
+// (Backspace and Enter edit and submit), except the back and full-screen keys that type no
+// character. A game controller: A launches or presses, the d-pad or the left stick walks or
+// moves the focus, B is back, Start pauses.
 class EventMapper {
 public:
     EventMapper(SdlWindow& window, WindowActions actions);
@@ -46,6 +51,11 @@ private:
     void key(const SDL_KeyboardEvent& e);
     // A key going down while a field has the keyboard; false when it still acts as usual.
     bool editKey(const SDL_KeyboardEvent& e);
+    // The back, pause and full-screen keys act on every screen.
+    static bool everywhere(KeyBindings::Action action);
+    void act(KeyBindings::Action action);
+    // What a key does in a menu, none when it does nothing there.
+    static std::optional<Input::NavKey> menuKey(SDL_Scancode scancode, std::optional<KeyBindings::Action> action);
     void finger(const SDL_TouchFingerEvent& e);
     void controllerButton(const SDL_ControllerButtonEvent& e);
     void axis(const SDL_ControllerAxisEvent& e);

@@ -9,7 +9,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/UIRect.h"
 
@@ -95,7 +96,7 @@ std::optional<std::string> Focus::focusedName() const
 std::vector<Focus::Target> Focus::targets() const
 {
     std::vector<Target> all;
-    for (Button* b : world_.findObjectsOfType<Button>()) {
+    for (Selectable* b : world_.findObjectsOfType<Selectable>()) {
         if (!b->isActiveAndEnabled() || !b->isInteractable()) continue;
         const UIRect* rect = b->gameObject().getComponent<UIRect>();
         const auto box = rect ? rect->canvasBox() : std::nullopt;
@@ -134,6 +135,7 @@ void Focus::beginFrame()
     }
     if (playKeys_) {
         focused_.reset();
+        lostFrom_.reset();
         return;
     }
     const bool keyed = Input::anyNavPressed();
@@ -142,17 +144,19 @@ void Focus::beginFrame()
     // otherwise the buttons are looked for only when a key asks or the interface changed.
     const bool immediate = focused_ && !focused_->style.empty();
     const bool lost = focused_ && focused_->style.empty() && (!focused_->object || !focused_->object->activeInHierarchy());
-    if (!keyed && !changed && !immediate && !lost) return;
+    if (!keyed && !changed && !immediate && !lost && !lostFrom_) return;
     seenActivity_ = world_.activityVersion();
     const std::vector<Target> all = targets();
     refresh(all);
     if (!keyed) return;
+    lostFrom_.reset();
     if (!focused_) {
         // The first key only shows where the focus is.
         move(all, glm::vec2(0.0f));
         return;
     }
     if (Input::navPressed(Input::NavKey::Accept)) press();
+    else if (slide()) return;
     else if (Input::navPressed(Input::NavKey::Up)) move(all, {0.0f, -1.0f});
     else if (Input::navPressed(Input::NavKey::Down)) move(all, {0.0f, 1.0f});
     else if (Input::navPressed(Input::NavKey::Left)) move(all, {-1.0f, 0.0f});
@@ -161,18 +165,22 @@ void Focus::beginFrame()
 
 void Focus::refresh(const std::vector<Target>& all)
 {
-    if (!focused_) return;
-    for (const Target& t : all) {
-        if (t.same(*focused_)) {
-            focused_ = t;
-            return;
+    if (!lostFrom_) {
+        if (!focused_) return;
+        for (const Target& t : all) {
+            if (t.same(*focused_)) {
+                focused_ = t;
+                return;
+            }
         }
+        lostFrom_ = focused_->center();
     }
-    const glm::vec2 from = focused_->center();
+    // Until the next key the focus keeps to the button nearest where the lost one was, so the
+    // buttons of a popup growing in (or of the next screen) take it as they come.
     focused_.reset();
     float best = std::numeric_limits<float>::max();
     for (const Target& t : all) {
-        const float d = glm::length(t.center() - from);
+        const float d = glm::length(t.center() - *lostFrom_);
         if (d < best) {
             best = d;
             focused_ = t;
@@ -200,8 +208,21 @@ void Focus::move(const std::vector<Target>& all, const glm::vec2& direction)
     }
 }
 
+bool Focus::slide()
+{
+    Slider* slider = focused_->object ? focused_->object->getComponent<Slider>() : nullptr;
+    if (slider == nullptr) return false;
+    const float step = (slider->maxValue - slider->minValue) / 10.0f;
+    if (Input::navPressed(Input::NavKey::Left)) slider->setValue(slider->value() - step);
+    else if (Input::navPressed(Input::NavKey::Right)) slider->setValue(slider->value() + step);
+    else return false;
+    return true;
+}
+
 void Focus::press()
 {
+    // A tap would set a slider to its middle; its value goes by Left and Right instead.
+    if (focused_->object && focused_->object->getComponent<Slider>()) return;
     // A tap at the button's centre: down now, up in the next frame, the way a click goes.
     Input::press(guiToWorld(focused_->center()));
     releaseNext_ = true;

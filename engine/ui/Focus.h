@@ -16,8 +16,9 @@ class World;
 // The keyboard's and controller's way through the interface: one button at a time has the
 // focus, shown by a ring; the arrow keys move it to the nearest button that way, Accept presses
 // it as a tap at its centre would (so it goes the pointer's way, with the pointer's rule of who
-// is on top). Buttons of every kind take part: the interface's buttons, sprite buttons with a
-// collider, and immediate-mode buttons. The focus shows from the first navigation key.
+// is on top). Controls of every kind take part: the interface's buttons, toggles and sliders,
+// sprite buttons with a collider, and immediate-mode buttons. Left and Right move a focused
+// slider's value by a tenth of its range. The focus shows from the first navigation key.
 // While the level claims the play keys, nothing has the focus and the keys play instead.
 class Focus {
 public:
@@ -57,10 +58,14 @@ private:
     void refresh(const std::vector<Target>& all);
     void move(const std::vector<Target>& all, const glm::vec2& direction);
     void press();
+    // Left and Right change a focused slider's value; false when they didn't.
+    bool slide();
     void draw() const;
 
     World& world_;
     std::optional<Target> focused_;
+    // Where the focused button was when it went, until the next key.
+    std::optional<glm::vec2> lostFrom_;
     bool claimed_ = false;
     bool playKeys_ = false;
     bool releaseNext_ = false;

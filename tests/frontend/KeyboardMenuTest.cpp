@@ -1,5 +1,10 @@
 #include "app/runner/HeadlessRunner.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frontend/AchievementControl.h"
+#include "frontend/HandBookControl.h"
+#include "frontend/PopupsControl.h"
+#include "frontend/SettingControl.h"
+#include "frontend/ShopIapControl.h"
 #include "legacy/MenuController.h"
 #include "profile/Player.h"
 #include "tests/frontend/FlowFixture.h"
@@ -80,6 +85,31 @@ TEST_F(KeyboardMenuTest, EscapeInTheMenuAsksWhetherToQuitAndAgainTakesTheQuestio
     const std::string other = key(first == "yes" ? "right" : "left");
     EXPECT_NE(other, first);
     EXPECT_TRUE(other == "yes" || other == "no") << other;
+}
+
+TEST_F(KeyboardMenuTest, EscapeClosesTheOpenPopupBeforeItAsksToQuit)
+{
+    enterMenu();
+    const auto anyOpen = [] {
+        const PopupsControl& p = *PopupsControl::Instance();
+        for (const engine::Component* c : {static_cast<const engine::Component*>(p._SettingControl.get()),
+                                           static_cast<const engine::Component*>(p._handBookControl.get()),
+                                           static_cast<const engine::Component*>(p._achievementControl.get()),
+                                           static_cast<const engine::Component*>(p._ShopIapControl.get())})
+            if (c != nullptr && c->gameObject().activeSelf()) return true;
+        return false;
+    };
+    for (const char* opener : {"btSetting", "btHandBook", "btAchievement", "btPlusDiamond"}) {
+        SCOPED_TRACE(opener);
+        run(std::string("click ") + opener + "\nframes 30");
+        ASSERT_TRUE(anyOpen());
+        run("key back\nframes 30");
+        EXPECT_FALSE(anyOpen()) << "closed";
+        EXPECT_FALSE(PopupsControl::Instance()->Mask->activeSelf());
+        EXPECT_EQ(world->find("QuestionExitGame(Clone)"), nullptr) << "no question yet";
+    }
+    run("key back\nframes 30");
+    EXPECT_NE(world->find("QuestionExitGame(Clone)"), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "tests/frontend/PopupFixture.h"
 
 #include "audio/AudioManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "frontend/SettingControl.h"
 
 #include <algorithm>
@@ -161,6 +165,68 @@ TEST_F(SettingsPauseTest, LeavingThroughThePausePopupDropsTheLevelsTakings)
         EXPECT_FALSE(sharedMaskShown());
         EXPECT_EQ(sceneAfterAFrame(), c.scene);
     }
+}
+
+// Escape skips a tip that holds the level, so the next one opens the pause popup; while a tip
+// holds nothing, Escape pauses at once and the tip stays.
+TEST_F(SettingsPauseTest, TheBackKeySkipsATipThatHoldsTheLevel)
+{
+    const auto back = [&] {
+        engine::Input::pressBack();
+        frames(1, dt);
+    };
+    const auto pausePopupShown = [&] { return pause().gameObject().activeSelf(); };
+    loadPopupLevel();
+    world->instantiate("QuyAnTrom", {0, 0, 0});
+    frames(1, dt);
+    ASSERT_NE(world->find("tipQuyAnTrom(Clone)"), nullptr);
+    ASSERT_TRUE(GamePlayControl::paused);
+    back();
+    frames(1, dt);
+    EXPECT_EQ(world->find("tipQuyAnTrom(Clone)"), nullptr);
+    EXPECT_FALSE(GamePlayControl::paused);
+    EXPECT_FALSE(pausePopupShown());
+    back();
+    EXPECT_TRUE(pausePopupShown());
+    EXPECT_TRUE(GamePlayControl::paused);
+
+    loadPopupLevel();
+    world->instantiate("angelItemZoom", {0, 0, 0});
+    frames(1, dt);
+    ASSERT_NE(world->find("tipThienThan(Clone)"), nullptr);
+    ASSERT_FALSE(GamePlayControl::paused);
+    back();
+    EXPECT_TRUE(pausePopupShown()) << "this tip holds nothing";
+    step(popupSeconds);
+    back();
+    EXPECT_FALSE(GamePlayControl::paused) << "resumed";
+    EXPECT_NE(world->find("tipThienThan(Clone)"), nullptr) << "and the tip stays on";
+}
+
+TEST_F(SettingsPauseTest, TheSettingsListTheKeysTheSettingsFileGives)
+{
+    using engine::KeyBindings;
+    KeyBindings::set(KeyBindings::Action::Launch, {"X", "Up"});
+    loadPopupLevel();
+    settings().Show();
+    step(popupSeconds);
+    engine::GameObject& popup = settings().gameObject();
+    EXPECT_EQ(text(popup, "obj/controlNames"), "Launch the hook\nWalk left\nWalk right\nBack\nPause\nFull screen");
+    EXPECT_EQ(text(popup, "obj/controlKeys"), "X, Up\nLeft\nRight\nEscape\nP\nF11");
+
+    // Long names shrink both columns alike, to one line a row inside the list's rectangle.
+    KeyBindings::set(KeyBindings::Action::Launch, {"Keypad Enter", "Right Shift", "Left Ctrl"});
+    settings().CloseClick();
+    step(popupSeconds);
+    settings().Show();
+    step(popupSeconds);
+    const engine::Text* names = child(popup, "obj/controlNames")->getComponent<engine::Text>();
+    const engine::Text* keys = child(popup, "obj/controlKeys")->getComponent<engine::Text>();
+    EXPECT_LT(keys->fontSize, 16.0f);
+    EXPECT_FLOAT_EQ(names->fontSize, keys->fontSize);
+    for (const engine::Text* column : {names, keys})
+        EXPECT_LE(column->preferredSize().x, column->gameObject().getComponent<engine::UIRect>()->size.x + 0.01f);
+    KeyBindings::reset();
 }
 
 } // namespace

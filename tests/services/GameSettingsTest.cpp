@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticFields.h"
+#include "engine/input/KeyBindings.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -121,6 +123,79 @@ TEST_F(GameSettingsTest, AValueOfTheWrongTypeOrOutOfRangeKeepsItsDefaultAndIsRep
     write(R"({"leaderboard": {"signInRefused": "yes"}})");
     EXPECT_FALSE(GameSettings::load(path));
     EXPECT_FALSE(GameSettings::signInRefused);
+}
+
+TEST_F(GameSettingsTest, TheInputSectionRemapsKeysAndABadOrSharedEntryIsLoggedAndSettled)
+{
+    using engine::KeyBindings;
+    using Keys = std::vector<std::string>;
+    using A = KeyBindings::Action;
+    struct Case {
+        const char* input; // the "input" section
+        std::vector<std::pair<A, Keys>> expected;
+        std::vector<std::string> problems; // the start of each log line after the file's path
+    };
+    const Case cases[] = {
+        {R"({"launch": "x", "walkLeft": ["a", "LEFT"], "fullScreen": "keypad enter"})",
+         {{A::Launch, {"X"}}, {A::WalkLeft, {"A", "Left"}}, {A::WalkRight, {"Right"}}, {A::FullScreen, {"Keypad Enter"}}},
+         {}},
+        {R"({"back": "NoSuchKey", "pause": "Q"})",
+         {{A::Back, {"Escape"}}, {A::Pause, {"Q"}}},
+         {R"(/input/back names a key that doesn't exist: "NoSuchKey"; its default ["Escape"] is used)"}},
+        {R"({"pause": 5, "launch": [], "walkRight": ["D", 3]})",
+         {{A::Pause, {"P"}}, {A::Launch, {"Space", "Down"}}, {A::WalkRight, {"Right"}}},
+         {"/input/launch has the wrong type", "/input/walkRight has the wrong type", "/input/pause has the wrong type"}},
+        // The file's entry wins over another action's default, which keeps the rest of its keys.
+        {R"({"walkLeft": "Space"})",
+         {{A::WalkLeft, {"Space"}}, {A::Launch, {"Down"}}},
+         {R"("Space" is the key of both walkLeft and launch; walkLeft keeps it)"}},
+        // Between two entries of the file the earlier action keeps the key.
+        {R"({"pause": "X", "launch": "x"})",
+         {{A::Launch, {"X"}}, {A::Pause, {}}},
+         {R"("X" is the key of both launch and pause; launch keeps it)", "/input/pause has no key left"}},
+    };
+    GameSettings::load(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        engine::Log::takeRecent();
+        write(std::string(R"({"analytics": {"host": "example.test"}, "input": )") + c.input + "}");
+        EXPECT_EQ(GameSettings::load(path), c.problems.empty());
+        EXPECT_EQ(GameSettings::analyticsHost, "example.test") << "the other sections are untouched";
+        for (const auto& [action, keys] : c.expected) EXPECT_EQ(KeyBindings::keys(action), keys) << KeyBindings::settingName(action);
+        const auto lines = engine::Log::takeRecent();
+        ASSERT_EQ(lines.size(), c.problems.size());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].rfind("settings: " + path + ": " + c.problems[i], 0), 0u) << lines[i];
+    }
+    // Saving the window's size keeps the player's keys as written, not as they were settled.
+    write(R"({"input": {"pause": "X", "launch": "x"}})");
+    GameSettings::load(path);
+    GameSettings::windowWidth = 1000;
+    ASSERT_TRUE(GameSettings::save(path));
+    const nlohmann::json saved = nlohmann::json::parse(read());
+    EXPECT_EQ(saved["input"], nlohmann::json::parse(R"({"pause": "X", "launch": "x"})"));
+    EXPECT_EQ(saved["window"]["width"], 1000);
+
+    write(R"({"input": ["Space"]})");
+    EXPECT_FALSE(GameSettings::load(path));
+    EXPECT_EQ(KeyBindings::keys(A::Launch), (Keys{"Space", "Down"})) << "a section that is no object: all defaults";
+}
+
+TEST_F(GameSettingsTest, TheDefaultKeysAreWrittenAndTheRunnerCanSetThem)
+{
+    using engine::KeyBindings;
+    ASSERT_TRUE(GameSettings::load(path));
+    const nlohmann::json file = nlohmann::json::parse(read());
+    EXPECT_EQ(file["input"], nlohmann::json::parse(R"({"launch": ["Space", "Down"], "walkLeft": ["Left"],
+        "walkRight": ["Right"], "back": ["Escape"], "pause": ["P"], "fullScreen": ["F11"]})"));
+    EXPECT_EQ(engine::StaticFields::set("GameSettings.input.back", "Backspace"), "");
+    EXPECT_EQ(KeyBindings::keys(KeyBindings::Action::Back), std::vector<std::string>{"Backspace"});
+    EXPECT_EQ(engine::StaticFields::set("GameSettings.input.launch", R"(["w", "Up"])"), "");
+    EXPECT_EQ(KeyBindings::keyList(KeyBindings::Action::Launch), "W, Up");
+    EXPECT_NE(engine::StaticFields::set("GameSettings.input.pause", "Nope"), "");
+    EXPECT_EQ(KeyBindings::keyList(KeyBindings::Action::Pause), "P");
+    GameSettings::reset();
+    EXPECT_EQ(KeyBindings::keyList(KeyBindings::Action::Back), "Escape");
 }
 
 TEST_F(GameSettingsTest, TheRunnersSetHoldsNumbersToTheSameRanges)

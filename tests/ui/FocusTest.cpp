@@ -7,6 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 #include <memory>
 #include <sstream>
@@ -140,6 +142,35 @@ TEST_F(FocusTest, ImmediateModeAndSpriteButtonsTakePart)
     EXPECT_EQ(press("space"), "yes");
     EXPECT_EQ(spriteProbe->presses, 1);
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(FocusTest, TogglesAndSlidersTakeTheFocusAndSlidersMoveByLeftAndRight)
+{
+    engine::GameObject* root = canvas("Canvas");
+    button(root, "button", {0, 120});
+    auto* toggle = element("toggle", root, {0, 0}, {60, 30})->addComponent<engine::Toggle>();
+    auto* slider = element("slider", root, {0, -120}, {200, 20})->addComponent<engine::Slider>();
+    auto* shown = element("shown", root, {0, -200}, {200, 20})->addComponent<engine::Slider>();
+    shown->interactable = false;
+    world->awaken(*root);
+    run("frames 1");
+    slider->setValueWithoutNotify(0.5f);
+
+    EXPECT_EQ(press("down"), "toggle");
+    ASSERT_TRUE(toggle->isOn());
+    EXPECT_EQ(press("enter"), "toggle");
+    EXPECT_FALSE(toggle->isOn()) << "pressed as a click";
+    EXPECT_EQ(press("down"), "slider");
+    EXPECT_EQ(press("right"), "slider") << "Left and Right stay on a slider";
+    EXPECT_FLOAT_EQ(slider->value(), 0.6f);
+    press("left");
+    press("left");
+    EXPECT_FLOAT_EQ(slider->value(), 0.4f);
+    EXPECT_EQ(press("space"), "slider");
+    EXPECT_FLOAT_EQ(slider->value(), 0.4f) << "a press sets no value";
+    EXPECT_EQ(press("down"), "slider") << "a slider that can't be used is only a picture";
+    EXPECT_EQ(press("up"), "toggle");
+    EXPECT_EQ(press("up"), "button");
 }
 
 TEST_F(FocusTest, WhileTheLevelTakesThePlayKeysSpaceAndDownLaunchAndNothingHasFocus)

@@ -5,6 +5,7 @@
 #include "engine/backend/VirtualPointer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/ui/Focus.h"
 
 #include <cstdlib>
@@ -35,11 +36,13 @@ protected:
         std::string problem;
         window = engine::SdlWindow::open("test", glm::ivec2(800, 480), problem);
         if (!window) GTEST_SKIP() << "no SDL window: " << problem;
-        events = std::make_unique<engine::EventMapper>(*window, engine::WindowActions{[](bool) {}, [] {}, [] {}});
+        events = std::make_unique<engine::EventMapper>(
+            *window, engine::WindowActions{[this](bool paused) { pauses += paused ? 1 : 0; }, [] {}, [] {}});
         engine::Screen::setSize(800, 480);
     }
     void TearDown() override
     {
+        engine::KeyBindings::reset();
         events.reset();
         window.reset();
         unsetenv("SDL_VIDEODRIVER");
@@ -52,6 +55,19 @@ protected:
             SDL_Event e{};
             e.type = type;
             e.cbutton.button = which;
+            events->handle(e);
+            frame();
+        }
+        frame();
+    }
+    // A key pressed and let go, as SDL reports it: by its code and its place on the keyboard.
+    void key(SDL_Keycode code)
+    {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = code;
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
             events->handle(e);
             frame();
         }
@@ -75,6 +91,7 @@ protected:
 
     std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::EventMapper> events;
+    int pauses = 0;
 };
 
 TEST_F(ControllerEventsTest, ThePadMovesAndPressesTheFocusInAMenuAndLaunchesInTheLevel)
@@ -119,6 +136,59 @@ TEST_F(ControllerEventsTest, ThePadMovesAndPressesTheFocusInAMenuAndLaunchesInTh
     EXPECT_EQ(level->launches, 1);
     EXPECT_EQ(probe->clicks, 1);
     EXPECT_EQ(focused(), "none");
+}
+
+TEST_F(ControllerEventsTest, RemappedKeysPlayAndGoBackWhileTheMenusKeepTheirOwnKeys)
+{
+    using engine::KeyBindings;
+    KeyBindings::set(KeyBindings::Action::Launch, {"X"});
+    KeyBindings::set(KeyBindings::Action::WalkRight, {"D"});
+    KeyBindings::set(KeyBindings::Action::Back, {"Backspace"});
+    KeyBindings::set(KeyBindings::Action::Pause, {"F1"});
+    engine::GameObject* root = canvas("Canvas");
+    auto* probe = root->addComponent<UiProbe>();
+    for (const auto& [name, at] : {std::pair{"left", glm::vec2(-200, 0)}, std::pair{"right", glm::vec2(200, 0)}}) {
+        auto* b = element(name, root, at, {80, 40})->addComponent<engine::Button>();
+        b->target = root;
+        b->action = "btCount";
+    }
+    auto* level = root->addComponent<LevelKeysProbe>();
+    world->awaken(*root);
+    frame();
+
+    key(SDLK_RETURN);
+    EXPECT_EQ(focused(), "left") << "Enter still shows the focus";
+    key(SDLK_d);
+    EXPECT_EQ(focused(), "right") << "the walk-right key moves it too";
+    key(SDLK_LEFT);
+    EXPECT_EQ(focused(), "left") << "the arrows stay the menus' keys";
+    key(SDLK_x);
+    EXPECT_EQ(probe->clicks, 1) << "the launch key presses";
+    key(SDLK_SPACE);
+    EXPECT_EQ(probe->clicks, 2) << "Space too";
+    key(SDLK_F1);
+    EXPECT_EQ(pauses, 1);
+
+    level->playing = true;
+    frame();
+    frame();
+    key(SDLK_SPACE);
+    key(SDLK_DOWN);
+    EXPECT_EQ(level->launches, 0) << "Space and Down launch no more";
+    key(SDLK_x);
+    EXPECT_EQ(level->launches, 1);
+
+    int backs = 0;
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+        events->handle(e);
+        backs += engine::Input::backPressed() ? 1 : 0;
+        engine::Input::endFrame();
+    }
+    EXPECT_EQ(backs, 1) << "only the mapped back key";
 }
 
 } // namespace
