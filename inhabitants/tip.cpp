@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
+#include "inhabitants/ItemNewAppear.h"
 #include "round/GamePlayControl.h"
 
 namespace {
@@ -40,6 +41,7 @@ void tip::Start()
 // Driven by the frame time alone: it must run while the level stands paused for it.
 void tip::Update()
 {
+    if (waiting_ && !takeTurn()) return;
     const float dt = engine::Time::deltaTime();
     if (isTipAnTrom) {
         grow(dt);
@@ -48,6 +50,20 @@ void tip::Update()
     } else {
         fade(dt);
     }
+}
+
+// A level can open with several tips at once (the thief's, the wizard's, the magnet devil's):
+// stacked they hide each other and the opening sign, so each waits at scale zero until nothing
+// else is showing. The first to ask in a frame takes the turn.
+bool tip::takeTurn()
+{
+    engine::World& world = gameObject().world();
+    if (world.findObjectOfType<ItemNewAppear>() != nullptr) return false;
+    for (tip* other : world.findObjectsOfType<tip>()) {
+        if (other != this && !other->waiting_) return false;
+    }
+    waiting_ = false;
+    return true;
 }
 
 void tip::grow(float dt)

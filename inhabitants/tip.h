@@ -9,9 +9,10 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// A first-time hint bubble: it grows in, holds for a few seconds and fades out. A tip that
-// paused the level lifts that pause as it goes, unless the pause popup or the level's end
-// holds the level by then; a tip that paused nothing lifts nothing.
+// A first-time hint bubble: it grows in, holds for a few seconds and fades out. Tips show one at
+// a time and not over the level's opening sign: a tip that comes while another shows waits unseen
+// for its turn. A tip that paused the level lifts that pause as it goes, unless the pause popup
+// or the level's end holds the level by then; a tip that paused nothing lifts nothing.
 class tip : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> ren;
@@ -33,8 +34,10 @@ public:
     void declareFields(engine::Fields& fields) override;
 
 private:
+    bool takeTurn();
     void grow(float dt);
     void fade(float dt);
 
     bool pausedLevel_ = false;
+    bool waiting_ = true;
 };
