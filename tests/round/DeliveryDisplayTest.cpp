@@ -1,20 +1,21 @@
 #include "tests/round/RoundFixture.h"
 
 #include "engine/core/Resources.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <set>
+#include <tuple>
 #include <string>
 #include <utility>
 
 namespace {
 
-// The praise words in the game's own level scene. They were drawn on the grass edge (the green
-// "great" on green grass) and "combo" under the left hint hand, which the immediate-mode
-// interface draws over everything.
-class PraiseWordsTest : public RoundFixture {
+// What a delivery shows in the game's own level scene: the value pop-up and the praise words.
+class DeliveryDisplayTest : public RoundFixture {
 protected:
     void SetUp() override
     {
@@ -61,7 +62,9 @@ protected:
     }
 };
 
-TEST_F(PraiseWordsTest, WordsRiseInTheSkyClearOfTheHintHandsAndOfEachOther)
+// The words were drawn on the grass edge (the green "great" on green grass) and "combo" under the
+// left hint hand, which the immediate-mode interface draws over everything.
+TEST_F(DeliveryDisplayTest, WordsRiseInTheSkyClearOfTheHintHandsAndOfEachOther)
 {
     // The side hints' places.
     const std::pair<glm::vec2, glm::vec2> hints[] = {fromGui(580, 50, 56, 47), fromGui(200, 50, 56, 47)};
@@ -103,6 +106,29 @@ TEST_F(PraiseWordsTest, WordsRiseInTheSkyClearOfTheHintHandsAndOfEachOther)
         frames(1, dt);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"perfect(Clone)", "great(Clone)", "combo(Clone)", "bad(Clone)"}));
+}
+
+// The pop-up starts on the catch, right under the claw, and flies across the rope: it is drawn
+// over both.
+TEST_F(DeliveryDisplayTest, TheValuePopUpIsDrawnOverTheClawAndTheRope)
+{
+    catchAndDeliver("big-gold", "big-gold");
+    step(0.3);
+    engine::RenderPass::collect(*world);
+    std::tuple<int, int> claw{-1, -1};
+    std::tuple<int, int> popup{1000, 1000};
+    int pictures = 0;
+    for (const engine::SpriteDraw& d : engine::DrawQueue::sprites()) {
+        if (d.sprite.rfind("sprites/hook/", 0) == 0) claw = std::max(claw, std::tuple<int, int>{d.layer, d.order});
+        if (d.sprite.rfind("moneyGold/", 0) == 0) {
+            popup = std::min(popup, std::tuple<int, int>{d.layer, d.order});
+            ++pictures;
+        }
+    }
+    ASSERT_NE(std::get<0>(claw), -1) << "the claw is drawn";
+    ASSERT_EQ(pictures, 5) << "+500$";
+    EXPECT_GT(popup, claw);
+    for (const engine::LineDraw& d : engine::DrawQueue::lines()) EXPECT_GT(popup, (std::tuple<int, int>{d.layer, d.order}));
 }
 
 } // namespace
