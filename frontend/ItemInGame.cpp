@@ -12,10 +12,15 @@
 #include "frontend/ShopItemControl.h"
 #include "profile/Player.h"
 
+namespace {
+// An offer the money doesn't pay for: its picture greyed and faded.
+const glm::vec4 kUnaffordable{0.45f, 0.45f, 0.45f, 0.55f};
+} // namespace
+
 void ItemInGame::declareFields(engine::Fields& fields)
 {
     fields("icon", icon)("txtValue", txtValue)("itemType", itemType)("value", value)("indexInList", indexInList)(
-        "statusShow", statusShow);
+        "statusShow", statusShow)("affordable", affordable);
 }
 
 void ItemInGame::SetItem(ItemType _itemType, int _value, int index)
@@ -40,6 +45,13 @@ void ItemInGame::Hide()
 {
     statusShow = false;
     gameObject().setActive(false);
+}
+
+void ItemInGame::ShowAffordable(bool canPay)
+{
+    if (canPay == affordable) return;
+    affordable = canPay;
+    if (icon) icon->color = canPay ? glm::vec4(1.0f) : kUnaffordable;
 }
 
 void ItemInGame::SelectItem()

@@ -24,10 +24,14 @@ public:
     // The offer's place on the shelf; a bag item keeps the place of the offer it came from.
     int indexInList = 0;
     bool statusShow = false;
+    // The money pays for the offer; one it doesn't pay for shows its picture greyed out.
+    bool affordable = true;
 
     void SetItem(ItemType _itemType, int _value, int index);
     void Show();
     void Hide();
+    // Shows whether the money pays for the offer.
+    void ShowAffordable(bool canPay);
 
     // Pressing an offer puts it in the bag for its price.
     void SelectItem();

@@ -33,6 +33,13 @@ void ShopItemControl::declareFields(engine::Fields& fields)
         "AllItemType", AllItemType)("NumberItemType", NumberItemType)("IndexsLimit", IndexsLimit);
 }
 
+void ShopItemControl::Update()
+{
+    for (const auto& offer : ListItemInGame) {
+        if (offer) offer->ShowAffordable(Player::Score >= offer->value);
+    }
+}
+
 int ShopItemControl::OfferedPrice(int candidate) { return static_cast<int>(static_cast<float>(candidate) * 0.75f); }
 
 void ShopItemControl::Show()

@@ -47,6 +47,8 @@ public:
     // The first bag slot not shown, or empty when the bag is full.
     ItemInGame* FreeSelectedSlot() const;
 
+    // Greys out the offers the money doesn't pay for, as the money changes.
+    void Update() override;
     void declareFields(engine::Fields& fields) override;
 
 private:

@@ -10,10 +10,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SpriteRenderer.h"
 #include "profile/Player.h"
 #include "round/CreateMoney.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::array<engine::Ref<engine::GameObject>, InstanceItem::shelfSlots> InstanceItem::temp;
 bool InstanceItem::isStone = false;
@@ -35,7 +37,31 @@ constexpr std::array<int, ItemPrices::count - 1> kUnlockLevels{3, 5, 8, 11, 15, 
 constexpr std::array<glm::vec2, InstanceItem::shelfSlots> kSlotOffsets{{
     {-1, -0.45f}, {0, -0.45f}, {1, -0.45f}, {-1, -2}, {0, -2}, {1, -2},
 }};
+
+// The price's digits: one step apart, and this far below the item's picture (centre to edge).
+constexpr float kDigitStep = 0.18f;
+constexpr float kUnderPicture = 0.16f;
+// An item's picture height when its file can't be read (the renderer reports the file).
+constexpr float kPictureHeight = 0.56f;
+
+float pictureHalfHeight(const engine::GameObject& item)
+{
+    float height = kPictureHeight;
+    if (const auto* renderer = item.getComponent<engine::SpriteRenderer>()) {
+        std::string problem;
+        if (const engine::SpriteAsset* asset = engine::SpriteAsset::find(renderer->sprite, problem)) height = asset->worldSize().y;
+    }
+    return height * std::abs(item.transform().lossyScale().y) * 0.5f;
+}
 } // namespace
+
+void InstanceItem::labelPrice(engine::GameObject& item, int price)
+{
+    const float digits = static_cast<float>(std::to_string(price).size());
+    const glm::vec3 at = item.transform().position() +
+                         glm::vec3(-kDigitStep * (digits - 1) * 0.5f, -pictureHalfHeight(item) - kUnderPicture, 0);
+    CreateMoney::create(price, at)->transform().setParent(&item.transform());
+}
 
 void InstanceItem::resetItem()
 {
@@ -115,9 +141,7 @@ void InstanceItem::showItem(int index, int slot)
     // The shop reads the price back from the store when the item is bought.
     engine::PlayerPrefs::SetInt(key, ItemPrices::draw(index));
     const int price = engine::PlayerPrefs::GetInt(key);
-    if (price < 1) return;
-    engine::GameObject* digits = CreateMoney::create(price, item->transform().position());
-    digits->transform().setParent(&item->transform());
+    if (price >= 1) labelPrice(*item, price);
 }
 
 void InstanceItem::Start() { setParent(true); }

@@ -51,6 +51,9 @@ public:
     static int offerSize(int level);
     // The shelf's items move with it (true) or stand on their own (false).
     void setParent(bool set);
+    // Hangs the digits of `price` centred under the item's picture, as the item's child, so
+    // they never cover it.
+    static void labelPrice(engine::GameObject& item, int price);
 
     void Awake() override;
     void Start() override;

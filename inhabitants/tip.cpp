@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
+#include "inhabitants/ItemNewAppear.h"
 #include "round/GamePlayControl.h"
 
 namespace {
@@ -41,9 +42,12 @@ void tip::Start()
 // Driven by the frame time alone: it must run while the level stands paused for it.
 void tip::Update()
 {
-    // The back key skips a tip that holds the level; the level's frame, updated before any tip,
-    // saw the level paused by it and opened no pause popup for that key.
-    if (pausedLevel_ && engine::Input::backPressed() && !GamePlayControl::heldPaused()) {
+    if (waiting_) {
+        if (!takeTurn()) return;
+    } else if (pausedLevel_ && engine::Input::backPressed() && !GamePlayControl::heldPaused()) {
+        // The back key skips the showing tip if it holds the level; the level's frame, updated
+        // before any tip, saw the level paused by it and opened no pause popup for that key. A
+        // tip whose turn came this frame keeps it, so one press skips one tip.
         finish();
         return;
     }
@@ -55,6 +59,20 @@ void tip::Update()
     } else {
         fade(dt);
     }
+}
+
+// A level can open with several tips at once (the thief's, the wizard's, the magnet devil's):
+// stacked they hide each other and the opening sign, so each waits at scale zero until nothing
+// else is showing. The first to ask in a frame takes the turn.
+bool tip::takeTurn()
+{
+    engine::World& world = gameObject().world();
+    if (world.findObjectOfType<ItemNewAppear>() != nullptr) return false;
+    for (tip* other : world.findObjectsOfType<tip>()) {
+        if (other != this && !other->waiting_) return false;
+    }
+    waiting_ = false;
+    return true;
 }
 
 void tip::grow(float dt)

@@ -9,10 +9,11 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// A first-time hint bubble: it grows in, holds for a few seconds and fades out. A tip that
-// paused the level lifts that pause as it goes, unless the pause popup or the level's end
-// holds the level by then; a tip that paused nothing lifts nothing. The back key skips a tip
-// that holds the level.
+// A first-time hint bubble: it grows in, holds for a few seconds and fades out. Tips show one at
+// a time and not over the level's opening sign: a tip that comes while another shows waits unseen
+// for its turn. A tip that paused the level lifts that pause as it goes, unless the pause popup
+// or the level's end holds the level by then; a tip that paused nothing lifts nothing. The back
+// key skips the showing tip if it holds the level.
 class tip : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> ren;
@@ -34,10 +35,12 @@ public:
     void declareFields(engine::Fields& fields) override;
 
 private:
+    bool takeTurn();
     void grow(float dt);
     void fade(float dt);
     // Gone, lifting the pause it made unless something else holds the level now.
     void finish();
 
     bool pausedLevel_ = false;
+    bool waiting_ = true;
 };

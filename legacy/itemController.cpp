@@ -16,7 +16,6 @@
 #include "legacy/TimeScript.h"
 #include "legacy/shopScript.h"
 #include "profile/Player.h"
-#include "round/CreateMoney.h"
 
 #include <algorithm>
 #include <charconv>
@@ -113,7 +112,7 @@ void itemController::takeBack(const Kind& kind)
 
     const glm::vec3 at = shelfPosition(kind);
     if (engine::GameObject* item = world.instantiate(resourceOf(kind), at)) {
-        if (price >= 1) CreateMoney::create(price, at)->transform().setParent(&item->transform());
+        if (price >= 1) InstanceItem::labelPrice(*item, price);
     }
     shopScript::NumItemChoose -= 1;
     const glm::vec3 here = transform().position();

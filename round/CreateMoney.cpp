@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <string>
@@ -9,8 +10,10 @@
 namespace {
 
 constexpr float kPlainDigitStep = 0.18f;
-constexpr float kSignToFirstDigit = 0.25f;
-constexpr float kLastDigitToSuffix = 0.32f;
+// Between neighbouring pictures of a gain or loss, edge to edge: the same whatever the digits.
+constexpr float kPictureSpace = 0.04f;
+// A digit picture's width when its file can't be read (the renderer reports the file).
+constexpr float kDigitWidth = 0.28f;
 
 struct SignedPictures {
     const char* sign;
@@ -36,31 +39,38 @@ void addPicture(engine::GameObject& number, const std::string& sprite, const glm
 
 engine::GameObject* numberObject(int num) { return engine::World::current().createObject(std::to_string(num)); }
 
+float widthOf(const std::string& sprite)
+{
+    std::string problem;
+    const engine::SpriteAsset* asset = engine::SpriteAsset::find(sprite, problem);
+    return asset != nullptr ? asset->worldSize().x : kDigitWidth;
+}
+
+// From the centre of one picture to the centre of the next, so that the gap between them is even.
+float step(const std::string& previous, const std::string& current)
+{
+    return (widthOf(previous) + widthOf(current)) * 0.5f + kPictureSpace;
+}
+
 engine::GameObject* createSigned(int num, const glm::vec3& pos, const SignedPictures& pictures)
 {
     engine::GameObject* number = numberObject(num);
     number->transform().setPosition(pos);
-    addPicture(*number, pictures.sign, pos);
-    const std::string digits = std::to_string(num);
-    glm::vec3 at = pos + glm::vec3(kSignToFirstDigit, 0, 0);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const int digit = digits[i] - '0';
-        if (i > 0) at.x += CreateMoney::digitGap(digits[i - 1] - '0', digit);
-        addPicture(*number, pictures.digitPrefix + std::to_string(digit), at);
+    std::string previous = pictures.sign;
+    glm::vec3 at = pos;
+    addPicture(*number, previous, at);
+    for (const char digit : std::to_string(num)) {
+        const std::string sprite = std::string(pictures.digitPrefix) + digit;
+        at.x += step(previous, sprite);
+        addPicture(*number, sprite, at);
+        previous = sprite;
     }
-    addPicture(*number, pictures.suffix, at + glm::vec3(kLastDigitToSuffix, 0, 0));
+    at.x += step(previous, pictures.suffix);
+    addPicture(*number, pictures.suffix, at);
     return number;
 }
 
 } // namespace
-
-float CreateMoney::digitGap(int previous, int current)
-{
-    if (previous == 0) return current == 0 ? 0.4f : 0.33f;
-    if (previous == 1) return current == 0 ? 0.3f : 0.25f;
-    if (current == 0) return 0.35f;
-    return current == 1 ? 0.28f : 0.32f;
-}
 
 engine::GameObject* CreateMoney::create(int num, const glm::vec3& pos)
 {

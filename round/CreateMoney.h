@@ -14,11 +14,9 @@ public:
     // Plain digits "money/number_<d>", 0.18 apart from `pos`; the returned object stays at the origin.
     static engine::GameObject* create(int num, const glm::vec3& pos);
     // A gain: the sign "moneyGold/moneyGold" at `pos`, the digits "moneyGold/moneyGold <d>" and
-    // the suffix "moneyGold/moneyGold 10"; the returned object is placed at `pos`.
+    // the suffix "moneyGold/moneyGold 10", evenly spaced edge to edge (the pictures differ in
+    // width); the returned object is placed at `pos`.
     static engine::GameObject* createforGold(int num, const glm::vec3& pos);
     // A loss, as createforGold with the pictures of "moneyGoldSub/".
     static engine::GameObject* createMoneySub(int num, const glm::vec3& pos);
-
-    // The space between two neighbouring gain or loss digits: the pictures differ in width.
-    static float digitGap(int previous, int current);
 };

@@ -53,7 +53,10 @@ using Catalogue = CatchCatalogue;
 
 namespace {
 constexpr float kClawLightLength = 5.0f;
-const glm::vec3 kWordOffset{0.8f, 0, 0};
+// Words stand in the sky above the grass edge, where they read, and between the side hints,
+// which are drawn over everything: the praise right of the cart, "combo" left of it.
+const glm::vec3 kPraiseOffset{0.8f, 0.3f, 0};
+const glm::vec3 kComboOffset{-0.7f, 0.3f, 0};
 const glm::vec3 kComboNumberOffset{0.8f, 0.2f, 0};
 
 AudioManager* audio() { return AudioManager::Instance(); }
@@ -495,7 +498,7 @@ engine::GameObject* Hook::word(const std::string& resource, const glm::vec3& at)
 
 void Hook::praise(const Catalogue::Value* byTag, const Catalogue::Catch* byName)
 {
-    const glm::vec3 wordAt = cartPosition() + kWordOffset;
+    const glm::vec3 wordAt = cartPosition() + kPraiseOffset;
     if (isBag) {
         createMon(moneyAdded);
         if (moneyAdded >= bagGreatFrom) {
@@ -538,7 +541,7 @@ void Hook::payCombo()
 {
     if (countCombo < 3) return;
     const glm::vec3 cart = cartPosition();
-    word(combo, cart - kWordOffset);
+    word(combo, cart + kComboOffset);
     const int bonus = countCombo * 100 - 200;
     engine::GameObject* number = CreateMoney::create(bonus, cart - kComboNumberOffset);
     number->addComponent<EmotionalWordScript>();

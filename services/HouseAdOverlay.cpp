@@ -10,15 +10,18 @@
 #include "services/AdInterstitial.h"
 #include "services/AdRewardedVideo.h"
 #include "services/AdService.h"
+#include "services/BannerPlacement.h"
 #include "services/GameSettings.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// The clip's catch travels between these heights, in canvas units.
-constexpr float catchBottomY = -120.0f;
-constexpr float catchTopY = 70.0f;
+// The clip's catch travels between these heights, in canvas units, on a line from the bottom of
+// the clip's cart; the clip's pictures all stay inside its frame.
+constexpr float catchBottomY = -95.0f;
+constexpr float catchTopY = 33.0f;
+constexpr float lineTopY = 80.0f;
 
 std::shared_ptr<AdBanner> lastAt(const std::vector<std::shared_ptr<AdBanner>>& banners, AdBanner::Position position)
 {
@@ -53,12 +56,24 @@ void HouseAdOverlay::Update()
     const std::shared_ptr<HouseAd> full = AdService::fullScreen();
     const std::vector<std::shared_ptr<AdBanner>> banners = AdService::visibleBanners();
     setShown(bannerTop, !full && lastAt(banners, AdBanner::Position::Top) != nullptr);
-    setShown(bannerBottom, !full && lastAt(banners, AdBanner::Position::Bottom) != nullptr);
+    setShown(bannerBottom, !full && lastAt(banners, AdBanner::Position::Bottom) != nullptr && placeBottomBanner());
     setShown(interstitial, full && full->kind() == AdKind::Interstitial);
     const bool videoNow = full && full->kind() == AdKind::RewardedVideo;
     setShown(video, videoNow);
     if (videoNow) playVideo(!videoShown_);
     videoShown_ = videoNow;
+}
+
+// The bottom banner stands where it hides no catchable object and no button; where the level
+// leaves no such place it stays out of sight.
+bool HouseAdOverlay::placeBottomBanner()
+{
+    if (!bannerBottom) return false;
+    const std::optional<glm::vec2> spot = BannerPlacement::bottomSpot(gameObject().world(), *bannerBottom);
+    if (!spot) return false;
+    const glm::vec3 at = bannerBottom->transform().localPosition();
+    if (at.x != spot->x || at.y != spot->y) bannerBottom->transform().setLocalPosition({spot->x, spot->y, at.z});
+    return true;
 }
 
 // The countdown runs on the frames' real time, so a paused level doesn't hold it.
@@ -80,7 +95,7 @@ void HouseAdOverlay::playVideo(bool justOpened)
     if (clipLine) {
         // From the cart down to the catch.
         glm::vec3 p = clipLine->transform().localPosition();
-        const float length = catchTopY + 40.0f - y;
+        const float length = lineTopY - y;
         clipLine->transform().setLocalPosition(glm::vec3(p.x, y + length * 0.5f, p.z));
         clipLine->transform().setLocalScale(glm::vec3(1.0f, length / 100.0f, 1.0f));
     }

@@ -7,8 +7,9 @@ namespace engine {
 class Text;
 }
 
-// Draws the house ads over every scene: the banners at the top and bottom, and over the whole
-// screen the interstitial or the rewarded video's clip and countdown, each with a close button.
+// Draws the house ads over every scene: the banners at the top and bottom (the bottom one moved
+// along the edge, or held back, so it never hides a catchable object or a button), and over the
+// whole screen the interstitial or the rewarded video's clip and countdown, each with a close button.
 // Its canvas is above every other, so a tap on an ad never reaches the game behind it.
 class HouseAdOverlay : public engine::Component {
 public:
@@ -38,6 +39,7 @@ public:
     void declareFields(engine::Fields& fields) override;
 
 private:
+    bool placeBottomBanner();
     void playVideo(bool justOpened);
 
     double videoSeconds_ = 0.0;

@@ -138,6 +138,34 @@ TEST_F(ShopTest, TakingAnOfferCostsItsPriceAndMovesItToTheBag)
     EXPECT_EQ(PlayerPrefs::GetFloat("ScorePlayer", -1), 0.0f);
 }
 
+// An offer the money doesn't pay for looks it: its picture greys out until the money is there.
+TEST_F(ShopTest, AnOfferTheMoneyDoesNotPayForLooksUnaffordable)
+{
+    ShopItemControl& shop = enterMenu(8, 0);
+    frames(1);
+    ASSERT_FALSE(offers(shop).empty());
+    for (ItemInGame* offer : offers(shop)) {
+        EXPECT_FALSE(offer->affordable);
+        EXPECT_LT(offer->icon->color.a, 1.0f);
+        EXPECT_LT(offer->icon->color.r, 1.0f);
+    }
+
+    ItemInGame& stone = offerOf(shop, ItemType::stone);
+    Player::Score = Player::ScoreNew = stone.value;
+    frames(1);
+    EXPECT_TRUE(stone.affordable) << "exactly enough pays";
+    EXPECT_EQ(stone.icon->color, glm::vec4(1.0f));
+    for (ItemInGame* offer : offers(shop)) EXPECT_EQ(offer->affordable, offer->value <= stone.value);
+
+    stone.SelectItem();
+    frames(1);
+    ASSERT_EQ(bag(shop).size(), 1u);
+    EXPECT_EQ(bag(shop).front()->icon->color, glm::vec4(1.0f)) << "what is taken is never greyed";
+    bag(shop).front()->UnSelectItem();
+    frames(1);
+    EXPECT_EQ(stone.affordable, Player::Score >= stone.value) << "half back may not pay for it again";
+}
+
 TEST_F(ShopTest, GivingBackReturnsHalfThePriceAndPutsTheOfferBack)
 {
     ShopItemControl& shop = enterMenu(1, 100);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 #include "frontend/PopupToastControl.h"
 #include "frontend/ShopIapControl.h"
 #include "inhabitants/ItemManager.h"
@@ -71,6 +73,29 @@ TEST_F(WinLoseTest, AWinShowsTheMoneyAndABonusOfFiftyToNinetyNine)
         seen.insert(bonus);
     }
     EXPECT_EQ(seen.size(), 50u) << "every bonus comes up, the ends too";
+}
+
+// A bare "+93" didn't say what the button gives: it names the video and shows the money icon,
+// all within the button.
+TEST_F(WinLoseTest, TheBonusButtonSaysItGivesMoneyForAVideo)
+{
+    playLevel(3, 1000, 10);
+    endLevel(6400);
+    engine::GameObject& button = *child(winObject(), "obj/btWatchVideoScore");
+    ASSERT_NE(child(button, "lblWatch"), nullptr);
+    EXPECT_EQ(text(button, "lblWatch") + text(button, "text_bonus_video"), "Watch: +" + std::to_string(win().score_bonus));
+    ASSERT_NE(child(button, "lblMoney"), nullptr);
+    EXPECT_EQ(child(button, "lblMoney")->getComponent<engine::Image>()->sprite, "sprites/ui/icon_money");
+    EXPECT_EQ(child(button, "icon")->getComponent<engine::Image>()->sprite, "sprites/ui/btn_video");
+
+    const engine::CanvasBox outer = *button.getComponent<engine::UIRect>()->canvasBox();
+    for (const char* part : {"icon", "lblWatch", "text_bonus_video", "lblMoney"}) {
+        const engine::CanvasBox inner = *child(button, part)->getComponent<engine::UIRect>()->canvasBox();
+        EXPECT_GE(inner.min().x, outer.min().x) << part;
+        EXPECT_LE(inner.max().x, outer.max().x) << part;
+        EXPECT_GE(inner.min().y, outer.min().y) << part;
+        EXPECT_LE(inner.max().y, outer.max().y) << part;
+    }
 }
 
 TEST_F(WinLoseTest, TheVideoBonusIsGrantedOnceTheFrameAfterARewardedClose)

@@ -70,10 +70,17 @@ TEST_F(PowerUpShelfTest, AtLevelOneTheShelfOffersOnlyRockPolishWater)
     const std::vector<int>& prices = ItemPrices::table(0);
     const int price = engine::PlayerPrefs::GetInt("StoneItem");
     EXPECT_NE(std::find(prices.begin(), prices.end(), price), prices.end());
-    // The price is shown in digits on the item.
+    // The price is shown in digits centred under the item's picture, never over it.
     const auto& children = stone.transform().children();
-    EXPECT_TRUE(std::any_of(children.begin(), children.end(),
-                            [&](engine::Transform* c) { return c->gameObject().name() == std::to_string(price); }));
+    auto label = std::find_if(children.begin(), children.end(),
+                              [&](engine::Transform* c) { return c->gameObject().name() == std::to_string(price); });
+    ASSERT_NE(label, children.end());
+    const auto& digits = (*label)->children();
+    ASSERT_FALSE(digits.empty());
+    const float picture = 0.28f; // half of the 0.56 picture
+    const float digit = 0.13f;   // half of a 0.26 digit
+    for (engine::Transform* d : digits) EXPECT_LT(d->position().y + digit, stone.transform().position().y - picture);
+    EXPECT_NEAR((digits.front()->position().x + digits.back()->position().x) * 0.5f, stone.transform().position().x, 1e-4);
 }
 
 TEST_F(PowerUpShelfTest, FromLevelThirtySixDifferentKindsFillEverySlotInItemOrder)

@@ -155,8 +155,11 @@ TEST_F(LegacyShopTest, TakingAnItemBackRefundsHalfItsPriceAndPutsItBackOnTheShel
     ASSERT_NE(back, nullptr);
     EXPECT_NEAR(glm::distance(back->transform().position(), shelfPlace), 0.0f, 1e-4);
     const auto& children = back->transform().children();
-    EXPECT_TRUE(std::any_of(children.begin(), children.end(), [](engine::Transform* c) { return c->gameObject().name() == "285"; }))
-        << "its price is shown again";
+    auto label = std::find_if(children.begin(), children.end(), [](engine::Transform* c) { return c->gameObject().name() == "285"; });
+    ASSERT_NE(label, children.end()) << "its price is shown again";
+    // Under the picture (0.56 high), not over it.
+    for (engine::Transform* digit : (*label)->children()) EXPECT_LT(digit->position().y + 0.13f, shelfPlace.y - 0.28f);
+    EXPECT_NEAR((*label)->children()[1]->position().x, shelfPlace.x, 1e-4) << "centred under it";
 }
 
 TEST_F(LegacyShopTest, AFourthPurchaseOnlyShowsTheFullCartNotice)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
 #include "inhabitants/InstanceItem.h"
 #include "round/CreateMoney.h"
@@ -37,6 +38,15 @@ protected:
         int n = 0;
         for (engine::GameObject* o : world->activeObjects()) n += o->name() == name ? 1 : 0;
         return n;
+    }
+
+    // Half the width the picture's file declares.
+    static float halfWidth(const std::string& sprite)
+    {
+        std::string problem;
+        const engine::SpriteAsset* asset = engine::SpriteAsset::find(sprite, problem);
+        EXPECT_NE(asset, nullptr) << problem;
+        return asset ? asset->worldSize().x * 0.5f : 0.0f;
     }
 
     std::string minerState() { return world->findWithTag("man")->getComponent<engine::Animator>()->currentStateName(); }
@@ -203,20 +213,42 @@ TEST_F(ScoringTest, ABagOfSpinachSpeedsUpTheRestOfTheLevel)
     EXPECT_EQ(minerState(), "van_noi_cong");
 }
 
-TEST_F(ScoringTest, AGainNumberSpacesItsDigitsByTheirShapes)
+// "+100$" once showed as "+10 0$": the gaps between the pictures' edges must be even.
+TEST_F(ScoringTest, AGainNumberLeavesEvenGapsBetweenItsPictures)
 {
-    engine::GameObject* number = CreateMoney::createforGold(1010, {1, 2, 0});
-    EXPECT_EQ(number->name(), "1010");
-    EXPECT_EQ(number->transform().position(), glm::vec3(1, 2, 0));
-    std::vector<std::pair<std::string, float>> pictures;
-    for (engine::Transform* child : number->transform().children())
-        pictures.emplace_back(child->gameObject().getComponent<engine::SpriteRenderer>()->sprite, child->position().x);
-    ASSERT_EQ(pictures.size(), 6u);
-    const char* sprites[] = {"moneyGold/moneyGold",   "moneyGold/moneyGold 1", "moneyGold/moneyGold 0",
-                             "moneyGold/moneyGold 1", "moneyGold/moneyGold 0", "moneyGold/moneyGold 10"};
-    const float gaps[] = {0.25f, 0.3f, 0.33f, 0.3f, 0.32f};
-    for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_EQ(pictures[i].first, sprites[i]);
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(pictures[i + 1].second - pictures[i].second, gaps[i], 1e-5f) << i;
+    struct Case {
+        int num;
+        std::vector<std::string> sprites;
+    };
+    const Case cases[] = {
+        {1010, {"moneyGold/moneyGold", "moneyGold/moneyGold 1", "moneyGold/moneyGold 0", "moneyGold/moneyGold 1",
+                "moneyGold/moneyGold 0", "moneyGold/moneyGold 10"}},
+        {100, {"moneyGold/moneyGold", "moneyGold/moneyGold 1", "moneyGold/moneyGold 0", "moneyGold/moneyGold 0",
+               "moneyGold/moneyGold 10"}},
+        {250, {"moneyGold/moneyGold", "moneyGold/moneyGold 2", "moneyGold/moneyGold 5", "moneyGold/moneyGold 0",
+               "moneyGold/moneyGold 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.num);
+        engine::GameObject* number = CreateMoney::createforGold(c.num, {1, 2, 0});
+        EXPECT_EQ(number->name(), std::to_string(c.num));
+        EXPECT_EQ(number->transform().position(), glm::vec3(1, 2, 0));
+        const auto& children = number->transform().children();
+        ASSERT_EQ(children.size(), c.sprites.size());
+        EXPECT_FLOAT_EQ(children.front()->position().x, 1.0f) << "the sign at the position";
+        std::vector<float> gaps;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const std::string& sprite = children[i]->gameObject().getComponent<engine::SpriteRenderer>()->sprite;
+            EXPECT_EQ(sprite, c.sprites[i]);
+            if (i == 0) continue;
+            gaps.push_back(children[i]->position().x - halfWidth(c.sprites[i]) -
+                           (children[i - 1]->position().x + halfWidth(c.sprites[i - 1])));
+        }
+        for (float gap : gaps) {
+            EXPECT_GT(gap, 0.0f);
+            EXPECT_NEAR(gap, gaps.front(), 1e-5f);
+        }
+    }
 
     engine::GameObject* loss = CreateMoney::createMoneySub(7, {0, 0, 0});
     EXPECT_EQ(loss->transform().children().front()->gameObject().getComponent<engine::SpriteRenderer>()->sprite,
@@ -236,19 +268,6 @@ TEST_F(ScoringTest, APlainNumberPlacesItsDigitsEvenly)
         EXPECT_EQ(digits[i]->gameObject().getComponent<engine::SpriteRenderer>()->sprite, sprites[i]);
         EXPECT_NEAR(digits[i]->position().x, -1.0f + 0.18f * static_cast<float>(i), 1e-5f);
     }
-}
-
-TEST_F(ScoringTest, TheDigitGapsFollowTheTable)
-{
-    EXPECT_FLOAT_EQ(CreateMoney::digitGap(0, 0), 0.4f);
-    EXPECT_FLOAT_EQ(CreateMoney::digitGap(0, 1), 0.33f);
-    EXPECT_FLOAT_EQ(CreateMoney::digitGap(0, 7), 0.33f);
-    EXPECT_FLOAT_EQ(CreateMoney::digitGap(1, 0), 0.3f);
-    EXPECT_FLOAT_EQ(CreateMoney::digitGap(1, 1), 0.25f);
-    EXPECT_FLOAT_EQ(CreateMoney::digitGap(1, 9), 0.25f);
-    EXPECT_FLOAT_EQ(CreateMoney::digitGap(5, 0), 0.35f);
-    EXPECT_FLOAT_EQ(CreateMoney::digitGap(5, 1), 0.28f);
-    EXPECT_FLOAT_EQ(CreateMoney::digitGap(5, 5), 0.32f);
 }
 
 TEST_F(ScoringTest, AFadingWordRisesAndGoesAfterASecond)

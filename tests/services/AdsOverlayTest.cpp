@@ -78,6 +78,32 @@ TEST_F(AdsOverlayTest, TheBannerShowsOnceLoadedAndAFullScreenAdCoversIt)
     EXPECT_TRUE(shown("bannerBottom")) << "the banner stays";
 }
 
+// The clip's miner and cart stood out above its picture, right over the level's own miner and
+// cart: every picture of the clip stays inside the clip's frame through a whole loop.
+TEST_F(AdsOverlayTest, TheVideosClipStaysInsideItsFrame)
+{
+    MainMenuControl& menu = enterMenu();
+    AdService::answerLoads(AdKind::RewardedVideo, true);
+    menu.ViewVideoAdsClick();
+    frames(1);
+    ASSERT_TRUE(shown("video"));
+    const engine::CanvasBox ground = *part("video/clip/ground")->getComponent<engine::UIRect>()->canvasBox();
+    const engine::CanvasBox sky = *part("video/clip/surface")->getComponent<engine::UIRect>()->canvasBox();
+    const glm::vec2 lo = glm::min(ground.min(), sky.min());
+    const glm::vec2 hi = glm::max(ground.max(), sky.max());
+    const char* pictures[] = {"cart", "miner", "catch", "catch/hook", "line", "gemLeft", "goldRight"};
+    for (int frame = 0; frame < static_cast<int>(HouseAdOverlay::clipLoopSeconds * 60.0f) + 2; ++frame) {
+        for (const char* name : pictures) {
+            const engine::CanvasBox box = *part(std::string("video/clip/") + name)->getComponent<engine::UIRect>()->canvasBox();
+            EXPECT_GE(box.min().x, lo.x - 0.01f) << name << " frame " << frame;
+            EXPECT_LE(box.max().x, hi.x + 0.01f) << name << " frame " << frame;
+            EXPECT_GE(box.min().y, lo.y - 0.01f) << name << " frame " << frame;
+            EXPECT_LE(box.max().y, hi.y + 0.01f) << name << " frame " << frame;
+        }
+        frames(1);
+    }
+}
+
 TEST_F(AdsOverlayTest, TapsOnAFullScreenAdNeverReachTheGameBehindIt)
 {
     MainMenuControl& menu = enterMenu();

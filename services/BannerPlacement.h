@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/UIRect.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+
+// Where the bottom banner may stand so that it hides nothing the player needs: on the view's
+// bottom edge, at the place nearest the middle whose rectangle touches no catchable object and
+// no button. A level whose layout leaves no such place keeps the banner out of sight.
+class BannerPlacement {
+public:
+    // Canvas units kept between the banner and what it must not cover.
+    static constexpr float margin = 4.0f;
+
+    // The centre on the canvas for `banner` (its rectangle's size counts): where it stands now
+    // while that stays clear, else the free place nearest the middle; empty when none is free.
+    static std::optional<glm::vec2> bottomSpot(const engine::World& world, const engine::GameObject& banner);
+
+    // What a banner must not cover, as canvas rectangles: every catchable object's picture and
+    // every active button outside the `overlay` that draws the banner.
+    static std::vector<engine::CanvasBox> keepClear(const engine::World& world, const engine::GameObject& overlay);
+
+    // The free centre for a box of `size` resting on the bottom edge of a view `viewWidth` wide,
+    // preferring `now`, then the place nearest the middle.
+    static std::optional<glm::vec2> freeSpot(const std::vector<engine::CanvasBox>& clear, const glm::vec2& size,
+                                             float viewWidth, std::optional<float> now);
+};

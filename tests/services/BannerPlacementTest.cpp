@@ -1,0 +1,133 @@
+#include "tests/frontend/FlowFixture.h"
+
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIRect.h"
+#include "profile/Player.h"
+#include "round/CatchCatalogue.h"
+#include "services/AdService.h"
+#include "services/BannerPlacement.h"
+#include "services/HouseAdOverlay.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The house banner at the bottom of the screen must never hide a catchable object or a button.
+class BannerPlacementTest : public FlowFixture {
+protected:
+    engine::GameObject* banner()
+    {
+        engine::GameObject* overlay = world->find(HouseAdOverlay::objectName);
+        engine::Transform* at = overlay ? overlay->transform().find("bannerBottom") : nullptr;
+        return at ? &at->gameObject() : nullptr;
+    }
+    // The scene with its banner loaded, as the player sees it.
+    engine::GameObject* bannerIn(const std::string& scene)
+    {
+        load(scene);
+        frames(1);
+        AdService::answerLoads(AdKind::Banner, true);
+        frames(2);
+        return banner();
+    }
+    // What the banner hides of what the player needs, by name.
+    std::vector<std::string> covered(const engine::GameObject& shownBanner)
+    {
+        const engine::CanvasBox box = *shownBanner.getComponent<engine::UIRect>()->canvasBox();
+        auto hits = [&](const glm::vec2& lo, const glm::vec2& hi) {
+            return lo.x < box.max().x && box.min().x < hi.x && lo.y < box.max().y && box.min().y < hi.y;
+        };
+        std::vector<std::string> found;
+        for (const auto& [tag, value] : CatchCatalogue::current().tags) {
+            for (engine::GameObject* object : world->findGameObjectsWithTag(tag)) {
+                const auto* renderer = object->getComponent<engine::SpriteRenderer>();
+                std::string problem;
+                const engine::SpriteAsset* asset = renderer ? engine::SpriteAsset::find(renderer->sprite, problem) : nullptr;
+                if (asset == nullptr) continue;
+                // A circle round the turned picture: wider than the picture, never narrower.
+                const glm::vec2 centre = engine::Screen::worldToCanvas(glm::vec2(object->transform().position()));
+                const glm::vec2 half = asset->worldSize() * glm::vec2(object->transform().lossyScale()) * 0.5f;
+                const bool turned = std::abs(object->transform().eulerAngles().z) > 0.5f;
+                const glm::vec2 reach = (turned ? glm::vec2(glm::length(half)) : glm::abs(half)) * 100.0f;
+                if (hits(centre - reach, centre + reach)) found.push_back(object->name());
+            }
+        }
+        for (engine::Button* button : world->findObjectsOfType<engine::Button>()) {
+            engine::GameObject& object = button->gameObject();
+            if (&object == &shownBanner) continue;
+            const auto* rect = object.getComponent<engine::UIRect>();
+            if (rect == nullptr || !object.activeInHierarchy()) continue;
+            const auto b = rect->canvasBox();
+            if (b && hits(b->min(), b->max())) found.push_back(object.name());
+        }
+        return found;
+    }
+};
+
+TEST_F(BannerPlacementTest, InNoLevelLayoutDoesTheBannerCoverACatchableObjectOrAButton)
+{
+    int shownIn = 0;
+    for (int level = 1; level <= 59; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Player::LevelCurent = level;
+        engine::GameObject* strip = bannerIn("NewGamePlay");
+        ASSERT_NE(strip, nullptr);
+        for (int check = 0; check < 2; ++check) {
+            if (strip->activeInHierarchy()) {
+                EXPECT_EQ(covered(*strip), std::vector<std::string>{});
+                const engine::CanvasBox box = *strip->getComponent<engine::UIRect>()->canvasBox();
+                EXPECT_NEAR(box.min().y, -engine::Screen::referenceHeight * 0.5f, 0.01f) << "on the bottom edge";
+                EXPECT_GE(box.min().x, -engine::Screen::referenceWidth * 0.5f - 0.01f);
+                EXPECT_LE(box.max().x, engine::Screen::referenceWidth * 0.5f + 0.01f);
+                shownIn += check == 0 ? 1 : 0;
+            }
+            // The wizards' treasures circle and the creatures move: it keeps clear as they do.
+            seconds(2.0);
+        }
+    }
+    EXPECT_GE(shownIn, 20) << "layouts with room at the bottom still show the banner";
+}
+
+TEST_F(BannerPlacementTest, TheMenuKeepsItsBannerInTheMiddleOfTheBottomEdge)
+{
+    Player::LevelCurent = 3;
+    engine::GameObject* strip = bannerIn("NewMainMenu");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->activeInHierarchy());
+    EXPECT_EQ(covered(*strip), std::vector<std::string>{});
+    EXPECT_FLOAT_EQ(strip->getComponent<engine::UIRect>()->canvasBox()->center.x, 0.0f);
+}
+
+TEST_F(BannerPlacementTest, AFreeSpotIsTheNearestToTheMiddleAndAKeptSpotStaysWhileClear)
+{
+    const glm::vec2 size(320, 50);
+    const float y = -215.0f;
+    struct Case {
+        const char* what;
+        std::vector<engine::CanvasBox> clear;
+        std::optional<float> now;
+        std::optional<float> x;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {}, std::nullopt, 0.0f},
+        {"an object low in the middle pushes it aside", {{{0, -220}, {60, 40}}}, std::nullopt, -200.0f},
+        {"an object high up is no matter", {{{0, -150}, {60, 40}}}, std::nullopt, 0.0f},
+        {"where it stands is kept while clear", {}, 120.0f, 120.0f},
+        {"a kept place that gets covered moves", {{{120, -220}, {40, 40}}}, 120.0f, -65.0f},
+        {"no room anywhere", {{{-200, -230}, {20, 20}}, {{0, -230}, {20, 20}}, {{200, -230}, {20, 20}}}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<glm::vec2> spot = BannerPlacement::freeSpot(c.clear, size, 800.0f, c.now);
+        ASSERT_EQ(spot.has_value(), c.x.has_value());
+        if (!spot) continue;
+        EXPECT_NEAR(spot->x, *c.x, 5.01f);
+        EXPECT_FLOAT_EQ(spot->y, y);
+    }
+}
+
+} // namespace
