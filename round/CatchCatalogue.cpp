@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "inhabitants/InstanceItem.h"
+#include "services/BannerPlacement.h"
 
 #include <nlohmann/json.hpp>
 
@@ -363,3 +364,15 @@ bool CatchCatalogue::explosionChains(const std::string& name) const
 {
     return std::find(chainedByExplosion.begin(), chainedByExplosion.end(), name) != chainedByExplosion.end();
 }
+
+namespace {
+// The bottom banner keeps clear of everything the catalogue values.
+const bool bannerTagsInstalled = [] {
+    BannerPlacement::catchableTags() = [] {
+        std::vector<std::string> tags;
+        for (const auto& entry : CatchCatalogue::current().tags) tags.push_back(entry.first);
+        return tags;
+    };
+    return true;
+}();
+} // namespace

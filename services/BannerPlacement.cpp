@@ -6,7 +6,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "round/CatchCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,10 +50,17 @@ std::optional<engine::CanvasBox> pictureBox(const engine::GameObject& object)
 
 } // namespace
 
+std::function<std::vector<std::string>()>& BannerPlacement::catchableTags()
+{
+    static std::function<std::vector<std::string>()> tags;
+    return tags;
+}
+
 std::vector<engine::CanvasBox> BannerPlacement::keepClear(const engine::World& world, const engine::GameObject& overlay)
 {
     std::vector<engine::CanvasBox> boxes;
-    for (const auto& [tag, value] : CatchCatalogue::current().tags) {
+    const std::vector<std::string> tags = catchableTags() ? catchableTags()() : std::vector<std::string>{};
+    for (const std::string& tag : tags) {
         for (engine::GameObject* object : world.findGameObjectsWithTag(tag)) {
             if (auto box = pictureBox(*object)) boxes.push_back(*box);
         }

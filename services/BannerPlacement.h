@@ -4,7 +4,9 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,9 @@ class BannerPlacement {
 public:
     // Canvas units kept between the banner and what it must not cover.
     static constexpr float margin = 4.0f;
+
+    // The tags of what can be caught; the round installs it, since its catalogue says which.
+    static std::function<std::vector<std::string>()>& catchableTags();
 
     // The centre on the canvas for `banner` (its rectangle's size counts): where it stands now
     // while that stays clear, else the free place nearest the middle; empty when none is free.
