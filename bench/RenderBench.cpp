@@ -1,5 +1,5 @@
 #include "engine/backend/FrameRenderer.h"
-#include "engine/backend/SdlWindow.h"
+#include "engine/backend/SDLWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -18,13 +18,13 @@
 namespace {
 
 // Under Xvfb the window is real; with no display at all SDL's offscreen driver stands in.
-std::unique_ptr<engine::SdlWindow> benchWindow(std::string& problem)
+std::unique_ptr<engine::SDLWindow> benchWindow(std::string& problem)
 {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    auto window = engine::SdlWindow::open("Hookstone bench", glm::ivec2(1280, 720), problem);
+    auto window = engine::SDLWindow::open("Hookstone bench", glm::ivec2(1280, 720), problem);
     if (window) return window;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    return engine::SdlWindow::open("Hookstone bench", glm::ivec2(1280, 720), problem);
+    return engine::SDLWindow::open("Hookstone bench", glm::ivec2(1280, 720), problem);
 }
 
 engine::SpriteRenderer* sprite(engine::World& world, const std::string& path, const glm::vec3& at, const char* layer)
@@ -78,7 +78,7 @@ void buildBusyLevel(engine::World& world)
 void BM_DrawBusyLevel(benchmark::State& state)
 {
     std::string problem;
-    std::unique_ptr<engine::SdlWindow> window = benchWindow(problem);
+    std::unique_ptr<engine::SDLWindow> window = benchWindow(problem);
     if (!window) {
         state.SkipWithError(("no window to draw in: " + problem).c_str());
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Coroutine.h"
+#include "engine/core/Routine.h"
 #include "frame/SingletonClass.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 

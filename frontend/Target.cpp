@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "frame/VirtualScreen.h"
 #include "profile/LevelTarget.h"
 #include "profile/Player.h"
@@ -46,7 +46,7 @@ void Target::Update()
 void Target::OnGUI()
 {
     VirtualScreen::use();
-    const engine::GuiRect rect{screenPos.x * 100.0f + 400.0f, 240.0f - screenPos.y * 100.0f, 100.0f, 40.0f};
+    const engine::GUIRect rect{screenPos.x * 100.0f + 400.0f, 240.0f - screenPos.y * 100.0f, 100.0f, 40.0f};
     engine::GUI::Label({rect.x, rect.y - 72.0f, rect.width, 36.0f}, "Level " + std::to_string(Player::LevelCurent), levelStyle);
     engine::GUI::Label({rect.x, rect.y - 34.0f, rect.width, 30.0f}, "Target", captionStyle);
     engine::GUI::Label(rect, MoneyFomat(static_cast<int>(Player::scoreTargetEndless)) + " $", fontStyle);

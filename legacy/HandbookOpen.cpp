@@ -19,9 +19,9 @@ constexpr std::array<ItemType, HandbookOpen::entries> kEntries{
     ItemType::luckyflower, ItemType::superclaw, ItemType::clock,    ItemType::diamond, ItemType::stone,
     ItemType::spinack,     ItemType::snowmagic, ItemType::magnet,   ItemType::bomb,
 };
-constexpr engine::GuiRect kPicture{538.0f, 88.0f, 126.0f, 167.0f};
-constexpr engine::GuiRect kName{447.0f, 270.0f, 295.0f, 33.0f};
-constexpr engine::GuiRect kDescription{450.0f, 300.0f, 295.0f, 0.0f};
+constexpr engine::GUIRect kPicture{538.0f, 88.0f, 126.0f, 167.0f};
+constexpr engine::GUIRect kName{447.0f, 270.0f, 295.0f, 33.0f};
+constexpr engine::GUIRect kDescription{450.0f, 300.0f, 295.0f, 0.0f};
 
 std::string textOf(const std::map<ItemType, std::string>& table, ItemType type)
 {

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/StaticFields.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 
 int Level::level = 1;
 

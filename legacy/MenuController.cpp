@@ -35,9 +35,9 @@ int MenuController::getKimCuong = 0;
 bool MenuController::isCoin = false;
 
 namespace {
-constexpr engine::GuiRect kAchievementButton{220.0f, 332.0f, 74.0f, 72.0f};
-constexpr engine::GuiRect kPlayButton{375.0f, 300.0f, 100.0f, 120.0f};
-constexpr engine::GuiRect kOptionButton{530.0f, 332.0f, 74.0f, 72.0f};
+constexpr engine::GUIRect kAchievementButton{220.0f, 332.0f, 74.0f, 72.0f};
+constexpr engine::GUIRect kPlayButton{375.0f, 300.0f, 100.0f, 120.0f};
+constexpr engine::GUIRect kOptionButton{530.0f, 332.0f, 74.0f, 72.0f};
 
 void setIfAbsent(const std::string& key, int value)
 {

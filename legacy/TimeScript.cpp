@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "frame/VirtualScreen.h"
 #include "frontend/LegacyScreens.h"
 #include "frontend/Target.h"
@@ -27,7 +27,7 @@
 #include <cstdint>
 
 using engine::GUI;
-using engine::GuiRect;
+using engine::GUIRect;
 using engine::PlayerPrefs;
 
 bool& TimeScript::paused = GamePlayControl::paused;
@@ -39,12 +39,12 @@ bool TimeScript::newAchie = false;
 bool TimeScript::legacyFrontEnd = false;
 
 namespace {
-constexpr GuiRect kLevelPlate{637, 0, 155, 45};
-constexpr GuiRect kTimePlate{641, 45, 122, 54};
-constexpr GuiRect kPauseButton{760, 49, 38, 42};
-constexpr GuiRect kTimeLabel{698, 57, 54, 20};
-constexpr GuiRect kLevelLabel{679, 12, 89, 22};
-constexpr GuiRect kMoneyLabel{310, 260, 155, 45};
+constexpr GUIRect kLevelPlate{637, 0, 155, 45};
+constexpr GUIRect kTimePlate{641, 45, 122, 54};
+constexpr GUIRect kPauseButton{760, 49, 38, 42};
+constexpr GUIRect kTimeLabel{698, 57, 54, 20};
+constexpr GUIRect kLevelLabel{679, 12, 89, 22};
+constexpr GUIRect kMoneyLabel{310, 260, 155, 45};
 constexpr float kLeftButtonX = 273;
 constexpr float kMiddleButtonX = 370;
 constexpr float kRightButtonX = 467;
@@ -55,7 +55,7 @@ constexpr float kBlinkShownUntil = 0.5f;
 
 AudioManager* audio() { return AudioManager::Instance(); }
 
-GuiRect endButton(float x, float y) { return {x, y, kButtonSize, kButtonSize}; }
+GUIRect endButton(float x, float y) { return {x, y, kButtonSize, kButtonSize}; }
 
 std::string levelText() { return std::to_string(Player::LevelCurent); }
 

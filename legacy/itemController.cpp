@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "frame/VirtualScreen.h"
 #include "inhabitants/InstanceItem.h"
 #include "inhabitants/ItemManager.h"
@@ -42,7 +42,7 @@ const itemController::Kind kKinds[] = {
     {"CloverItem", "CloverItemPos", &InstanceItem::isClover, false},
     {"SpinachItem", "SpinachItemPos", &InstanceItem::isSpinach, false},
 };
-constexpr engine::GuiRect kNotEnoughLabel{200, 300, 100, 100};
+constexpr engine::GUIRect kNotEnoughLabel{200, 300, 100, 100};
 // Cart copies stand exactly on their slot; this only absorbs float noise.
 constexpr float kSameSlot = 1e-4f;
 

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-constexpr engine::GuiRect kBar{180.0f, 385.0f, 421.0f, 37.0f};
-constexpr engine::GuiRect kFill{5.0f, 9.0f, 411.0f, 19.0f};
+constexpr engine::GUIRect kBar{180.0f, 385.0f, 421.0f, 37.0f};
+constexpr engine::GUIRect kFill{5.0f, 9.0f, 411.0f, 19.0f};
 } // namespace
 
 void loadingGame::declareFields(engine::Fields& fields)

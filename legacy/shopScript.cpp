@@ -5,7 +5,7 @@
 #include "engine/core/StaticFields.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "frame/VirtualScreen.h"
 #include "frontend/Target.h"
 #include "inhabitants/InstanceItem.h"
@@ -22,8 +22,8 @@ bool shopScript::play = false;
 
 namespace {
 const glm::vec3 kShelfAt{2.006958f, 4.2f, 0.0f};
-constexpr engine::GuiRect kMoneyPlate{4, 11, 198, 54};
-constexpr engine::GuiRect kMoneyLabel{56, 21, 123, 27};
+constexpr engine::GUIRect kMoneyPlate{4, 11, 198, 54};
+constexpr engine::GUIRect kMoneyLabel{56, 21, 123, 27};
 } // namespace
 
 void shopScript::declareFields(engine::Fields& fields) { fields("fontStyle", fontStyle)("battgold", battgold); }

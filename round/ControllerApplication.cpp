@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "frame/VirtualScreen.h"
 #include "round/GamePlayControl.h"
 #include "round/Hook.h"
@@ -20,8 +20,8 @@ bool ControllerApplication::isEscape = false;
 float ControllerApplication::delay = 0;
 
 namespace {
-const engine::GuiRect kRightHint{580, 50, 56, 47};
-const engine::GuiRect kLeftHint{200, 50, 56, 47};
+const engine::GUIRect kRightHint{580, 50, 56, 47};
+const engine::GUIRect kLeftHint{200, 50, 56, 47};
 } // namespace
 
 void ControllerApplication::declareFields(engine::Fields& fields)

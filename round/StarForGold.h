@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
+#include "engine/core/Routine.h"
 
 #include <glm/glm.hpp>
 

@@ -6,19 +6,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "frame/VirtualScreen.h"
 #include "services/LeaderboardStore.h"
 
 using engine::GUI;
-using engine::GuiRect;
+using engine::GUIRect;
 
 namespace {
 constexpr const char* kResource = "prefabs/LeaderboardView";
 constexpr const char* kObjectName = "LeaderboardView";
-constexpr GuiRect kPanel{190, 40, 420, 400};
-constexpr GuiRect kTitle{190, 58, 420, 40};
-constexpr GuiRect kClose{568, 30, 52, 52};
+constexpr GUIRect kPanel{190, 40, 420, 400};
+constexpr GUIRect kTitle{190, 58, 420, 40};
+constexpr GUIRect kClose{568, 30, 52, 52};
 constexpr float kFirstRowY = 108;
 constexpr float kRowHeight = 30;
 constexpr float kRankX = 250;

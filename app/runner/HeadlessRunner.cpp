@@ -13,7 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "services/GameSettings.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "app/window/InputRecorder.h"
 #include "app/window/StepAccumulator.h"
 #include "engine/backend/EventMapper.h"
-#include "engine/backend/SdlWindow.h"
+#include "engine/backend/SDLWindow.h"
 #include "engine/backend/SpriteDiskCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -57,20 +57,20 @@ bool hasDisplay()
 
 // A player's window opens as it was left; a script's always the same way, so its runs repeat.
 // --window's size goes before the remembered one.
-std::unique_ptr<engine::SdlWindow> openWindow(bool remembered, std::optional<std::pair<int, int>> asked, std::string& problem)
+std::unique_ptr<engine::SDLWindow> openWindow(bool remembered, std::optional<std::pair<int, int>> asked, std::string& problem)
 {
     std::optional<glm::ivec2> size;
     const glm::dvec2 saved(GameSettings::windowWidth, GameSettings::windowHeight);
     if (remembered && saved.x >= 1.0 && saved.y >= 1.0 && saved.x < 1e5 && saved.y < 1e5) size = glm::ivec2(saved);
     if (asked) size = glm::ivec2(asked->first, asked->second);
-    std::unique_ptr<engine::SdlWindow> window =
-        engine::SdlWindow::open("Hookstone", size, problem, remembered && GameSettings::windowFullScreen);
+    std::unique_ptr<engine::SDLWindow> window =
+        engine::SDLWindow::open("Hookstone", size, problem, remembered && GameSettings::windowFullScreen);
     if (window && !window->setIcon(engine::Resources::find("icon/hookstone", ".svg")))
         engine::Log::line("the window's icon icon/hookstone.svg cannot be read");
     return window;
 }
 
-void rememberWindow(const engine::SdlWindow& window, const std::string& settingsFile)
+void rememberWindow(const engine::SDLWindow& window, const std::string& settingsFile)
 {
     const glm::ivec2 size = window.windowedSize();
     if (size.x > 0 && size.y > 0) {
@@ -86,7 +86,7 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
 {
     const bool scripted = !options.script.empty() || !options.screenshot.empty();
     std::string problem;
-    std::unique_ptr<engine::SdlWindow> window = openWindow(!scripted, options.window, problem);
+    std::unique_ptr<engine::SDLWindow> window = openWindow(!scripted, options.window, problem);
     if (!window) {
         const char* hint = hasDisplay() ? "" : "; neither DISPLAY nor WAYLAND_DISPLAY is set, and --headless runs "
                                                "the game without a window";
@@ -113,7 +113,7 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
     return status;
 }
 
-int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, const std::string* scriptText,
+int WindowGame::runWorld(engine::SDLWindow& window, const GameOptions& options, const std::string* scriptText,
                          InputRecorder* recorder)
 {
     // On the heap: in the browser the played loop goes on after this call's stack is gone.
@@ -132,7 +132,7 @@ int WindowGame::runWorld(engine::SdlWindow& window, const GameOptions& options, 
     return game->play(recorder);
 }
 
-WindowGame::WindowGame(engine::SdlWindow& window, double dt, bool fade)
+WindowGame::WindowGame(engine::SDLWindow& window, double dt, bool fade)
     : window_(window), dt_(dt), renderer_(window.renderer(), engine::SpriteDiskCache::userFolder()),
       fade_(window.renderer()), fades_(fade)
 {

@@ -18,7 +18,7 @@ class StepAccumulator;
 
 namespace engine {
 class EventMapper;
-class SdlWindow;
+class SDLWindow;
 }
 
 // The game in its window. Played, it runs fixed steps of --dt at whatever rate the display
@@ -32,10 +32,10 @@ public:
     ~WindowGame();
 
 private:
-    WindowGame(engine::SdlWindow& window, double dt, bool fade);
+    WindowGame(engine::SDLWindow& window, double dt, bool fade);
 
     // Plays, or runs the script when one is given, in a world that lives for the call.
-    static int runWorld(engine::SdlWindow& window, const GameOptions& options, const std::string* scriptText,
+    static int runWorld(engine::SDLWindow& window, const GameOptions& options, const std::string* scriptText,
                         InputRecorder* recorder);
 
     using Clock = std::chrono::steady_clock;
@@ -53,7 +53,7 @@ private:
     // Seconds for the fade between scenes: real ones for a player, the steps' for a script, so its frames repeat.
     double fadeTime() const;
 
-    engine::SdlWindow& window_;
+    engine::SDLWindow& window_;
     double dt_;
     engine::World world_;
     engine::FrameRenderer renderer_;

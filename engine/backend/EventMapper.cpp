@@ -1,6 +1,6 @@
 #include "engine/backend/EventMapper.h"
 
-#include "engine/backend/SdlWindow.h"
+#include "engine/backend/SDLWindow.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyBindings.h"
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-EventMapper::EventMapper(SdlWindow& window, WindowActions actions) : window_(window), actions_(std::move(actions)) {}
+EventMapper::EventMapper(SDLWindow& window, WindowActions actions) : window_(window), actions_(std::move(actions)) {}
 
 EventMapper::~EventMapper()
 {

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class SdlWindow;
+class SDLWindow;
 
 // What the window does for events that aren't the game's input.
 struct WindowActions {
@@ -37,7 +37,7 @@ struct WindowActions {
 // moves the focus, B is back, Start pauses.
 class EventMapper {
 public:
-    EventMapper(SdlWindow& window, WindowActions actions);
+    EventMapper(SDLWindow& window, WindowActions actions);
     ~EventMapper();
     EventMapper(const EventMapper&) = delete;
     EventMapper& operator=(const EventMapper&) = delete;
@@ -67,7 +67,7 @@ private:
     void background(bool away);
     glm::vec2 worldAtWindowPoint(int x, int y) const;
 
-    SdlWindow& window_;
+    SDLWindow& window_;
     WindowActions actions_;
     VirtualPointer virtual_;
     bool away_ = false;

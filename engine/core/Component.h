@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 #include <nlohmann/json.hpp>
 

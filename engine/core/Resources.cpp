@@ -1,6 +1,6 @@
 #include "engine/core/Resources.h"
 
-#include "engine/core/JsonFile.h"
+#include "engine/core/JSONFile.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>
@@ -112,7 +112,7 @@ std::shared_ptr<const nlohmann::json> Resources::json(const std::string& file)
     if (auto it = cache.find(file); it != cache.end()) return it->second;
     auto parsed = std::make_shared<nlohmann::json>();
     std::string problem;
-    if (!JsonFile::read(file, JsonFile::kResourceBytes, *parsed, problem)) {
+    if (!JSONFile::read(file, JSONFile::kResourceBytes, *parsed, problem)) {
         Log::line(file + ": " + problem);
         return nullptr;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/WorldTime.h"
 
 #include <glm/gtc/quaternion.hpp>

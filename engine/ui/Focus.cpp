@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Gui.h"
 #include "engine/ui/UIRect.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 // a controller's SDL events through the window's event mapper.
 #include "app/runner/HeadlessRunner.h"
 #include "engine/backend/EventMapper.h"
-#include "engine/backend/SdlWindow.h"
+#include "engine/backend/SDLWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Focus.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "frontend/SettingControl.h"
@@ -35,7 +35,7 @@ protected:
         if (GetParam() == Device::Controller) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             std::string problem;
-            window = engine::SdlWindow::open("test", glm::ivec2(800, 480), problem);
+            window = engine::SDLWindow::open("test", glm::ivec2(800, 480), problem);
             if (!window) GTEST_SKIP() << "no SDL window: " << problem;
             events = std::make_unique<engine::EventMapper>(*window, engine::WindowActions{[](bool) {}, [] {}, [] {}});
             engine::Screen::setSize(800, 480);
@@ -132,7 +132,7 @@ protected:
 
     std::ostringstream out;
     std::unique_ptr<HeadlessRunner> runner;
-    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::SDLWindow> window;
     std::unique_ptr<engine::EventMapper> events;
 };
 

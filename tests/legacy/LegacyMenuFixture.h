@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 
 #include <string>
 

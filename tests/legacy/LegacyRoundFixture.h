@@ -4,7 +4,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/DrawQueue.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "inhabitants/InstanceItem.h"
 #include "legacy/TimeScript.h"
 #include "profile/Player.h"

@@ -11,7 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Focus.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 
 #include <gtest/gtest.h>
 

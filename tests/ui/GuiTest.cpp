@@ -8,7 +8,7 @@
 using engine::DrawQueue;
 using engine::GUI;
 using engine::GUIStyle;
-using engine::GuiRect;
+using engine::GUIRect;
 using engine::Input;
 
 namespace {
@@ -32,7 +32,7 @@ GUIStyle pictureStyle(const std::string& name)
 class GuiTest : public UiFixture {
 protected:
     // Draws one button each frame and counts the frames it returns true.
-    void buttonEachFrame(const GuiRect& rect, const GUIStyle& style)
+    void buttonEachFrame(const GUIRect& rect, const GUIStyle& style)
     {
         guiProbe([this, rect, style] {
             useVirtualScreen();

@@ -6,7 +6,7 @@
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/GUIStyle.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIRect.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/UiFixture.h"
 
 #include "engine/backend/EventMapper.h"
-#include "engine/backend/SdlWindow.h"
+#include "engine/backend/SDLWindow.h"
 #include "engine/backend/VirtualPointer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -34,7 +34,7 @@ protected:
         UiFixture::SetUp();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string problem;
-        window = engine::SdlWindow::open("test", glm::ivec2(800, 480), problem);
+        window = engine::SDLWindow::open("test", glm::ivec2(800, 480), problem);
         if (!window) GTEST_SKIP() << "no SDL window: " << problem;
         events = std::make_unique<engine::EventMapper>(
             *window, engine::WindowActions{[this](bool paused) { pauses += paused ? 1 : 0; }, [] {}, [] {}});
@@ -89,7 +89,7 @@ protected:
     }
     std::string focused() const { return engine::Focus::of(*world)->focusedName().value_or("none"); }
 
-    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::SDLWindow> window;
     std::unique_ptr<engine::EventMapper> events;
     int pauses = 0;
 };

@@ -14,16 +14,16 @@ namespace engine {
 
 // The game's resizable window and its SDL renderer: hardware accelerated where there is a
 // driver for it, software otherwise (as under Xvfb).
-class SdlWindow {
+class SDLWindow {
 public:
     // Starts SDL's video and controller systems and opens the window, by default at 1280 x 768
     // or the largest 5:3 size that fits the desktop (a size asked for is kept within it), full
     // screen if asked; null with `problem` set when it can't.
-    static std::unique_ptr<SdlWindow> open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem,
+    static std::unique_ptr<SDLWindow> open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem,
                                            bool fullscreen = false);
-    ~SdlWindow();
-    SdlWindow(const SdlWindow&) = delete;
-    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SDLWindow();
+    SDLWindow(const SDLWindow&) = delete;
+    SDLWindow& operator=(const SDLWindow&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     std::uint32_t id() const;
@@ -40,7 +40,7 @@ public:
     void present();
 
 private:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    SDLWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;

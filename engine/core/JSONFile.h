@@ -9,7 +9,7 @@ namespace engine {
 
 // JSON data read from files the player or a level author may have edited, within limits that keep
 // a broken or hostile file from exhausting memory or the stack: a size cap and a nesting cap.
-class JsonFile {
+class JSONFile {
 public:
     // Layouts, scenes, prefabs and the other resources.
     static constexpr std::size_t kResourceBytes = 8u << 20;

@@ -1,4 +1,4 @@
-#include "engine/core/JsonFile.h"
+#include "engine/core/JSONFile.h"
 
 #include <fstream>
 
@@ -13,7 +13,7 @@ std::string sizeText(std::size_t bytes)
 }
 } // namespace
 
-bool JsonFile::read(const std::string& file, std::size_t maxBytes, nlohmann::json& out, std::string& problem)
+bool JSONFile::read(const std::string& file, std::size_t maxBytes, nlohmann::json& out, std::string& problem)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -39,7 +39,7 @@ bool JsonFile::read(const std::string& file, std::size_t maxBytes, nlohmann::jso
     return parse(text, out, problem);
 }
 
-bool JsonFile::parse(const std::string& text, nlohmann::json& out, std::string& problem)
+bool JSONFile::parse(const std::string& text, nlohmann::json& out, std::string& problem)
 {
     if (depth(text) > kMaxDepth) {
         problem = "nests arrays and objects deeper than " + std::to_string(kMaxDepth) + " levels";
@@ -54,7 +54,7 @@ bool JsonFile::parse(const std::string& text, nlohmann::json& out, std::string& 
     }
 }
 
-int JsonFile::depth(const std::string& text)
+int JSONFile::depth(const std::string& text)
 {
     int depth = 0;
     int deepest = 0;

@@ -1,4 +1,4 @@
-#include "engine/backend/SdlWindow.h"
+#include "engine/backend/SDLWindow.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -36,7 +36,7 @@ SDL_Renderer* createRenderer(SDL_Window* window)
 }
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem,
+std::unique_ptr<SDLWindow> SDLWindow::open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem,
                                            bool fullscreen)
 {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
@@ -75,44 +75,44 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::option
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    std::unique_ptr<SdlWindow> opened(new SdlWindow(window, renderer));
+    std::unique_ptr<SDLWindow> opened(new SDLWindow(window, renderer));
     if (fullscreen) opened->toggleFullscreen();
     return opened;
 }
 
-SdlWindow::~SdlWindow()
+SDLWindow::~SDLWindow()
 {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
 }
 
-std::uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }
+std::uint32_t SDLWindow::id() const { return SDL_GetWindowID(window_); }
 
-glm::ivec2 SdlWindow::pixelSize() const
+glm::ivec2 SDLWindow::pixelSize() const
 {
     glm::ivec2 s{0};
     SDL_GetRendererOutputSize(renderer_, &s.x, &s.y);
     return s;
 }
 
-glm::vec2 SdlWindow::toPixels(const glm::vec2& windowPoint) const
+glm::vec2 SDLWindow::toPixels(const glm::vec2& windowPoint) const
 {
     glm::ivec2 w{1};
     SDL_GetWindowSize(window_, &w.x, &w.y);
     return windowPoint * glm::vec2(pixelSize()) / glm::vec2(glm::max(w, glm::ivec2(1)));
 }
 
-void SdlWindow::toggleFullscreen()
+void SDLWindow::toggleFullscreen()
 {
     const bool full = fullscreen();
     if (!full) SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SDLWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-glm::ivec2 SdlWindow::windowedSize() const
+glm::ivec2 SDLWindow::windowedSize() const
 {
     if (fullscreen()) return windowedSize_;
     glm::ivec2 s{0};
@@ -120,7 +120,7 @@ glm::ivec2 SdlWindow::windowedSize() const
     return s;
 }
 
-bool SdlWindow::setIcon(const std::string& file)
+bool SDLWindow::setIcon(const std::string& file)
 {
     SDL_Surface* icon = IMG_Load(file.c_str());
     if (icon == nullptr) return false;
@@ -129,6 +129,6 @@ bool SdlWindow::setIcon(const std::string& file)
     return true;
 }
 
-void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+void SDLWindow::present() { SDL_RenderPresent(renderer_); }
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/core/Coroutine.h"
+#include "engine/core/Routine.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -10,7 +10,7 @@
 namespace engine {
 
 // A rectangle of the immediate-mode interface: top-left corner and size, y down.
-struct GuiRect {
+struct GUIRect {
     float x = 0.0f;
     float y = 0.0f;
     float width = 0.0f;
@@ -39,16 +39,16 @@ public:
     static glm::mat4 matrix;
 
     // The style's normal background, then the content.
-    static void Label(const GuiRect& rect, const GUIContent& content, const GUIStyle& style);
+    static void Label(const GUIRect& rect, const GUIContent& content, const GUIStyle& style);
     // True in the frame the pointer is released over the button after being pressed over it.
     // Draws the hover picture while the pointer is over it and the active one while pressed.
-    static bool Button(const GuiRect& rect, const GUIContent& content, const GUIStyle& style);
+    static bool Button(const GUIRect& rect, const GUIContent& content, const GUIStyle& style);
     // A picture stretched over the rectangle.
-    static void DrawTexture(const GuiRect& rect, const std::string& sprite);
+    static void DrawTexture(const GUIRect& rect, const std::string& sprite);
 
     // Until the matching EndGroup, rectangles are relative to the group's corner and what
     // falls outside the group is cut off. Groups nest.
-    static void BeginGroup(const GuiRect& rect);
+    static void BeginGroup(const GUIRect& rect);
     static void EndGroup();
 
     // For scripted clicks: makes the index-th button (in drawing order) drawn in the last

@@ -1,4 +1,4 @@
-#include "engine/ui/Gui.h"
+#include "engine/ui/GUI.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -88,7 +88,7 @@ struct Placed {
     }
 };
 
-Placed place(const FrameState& f, const GuiRect& r)
+Placed place(const FrameState& f, const GUIRect& r)
 {
     const Group root;
     const Group& group = f.groups.empty() ? root : f.groups.back();
@@ -162,7 +162,7 @@ GUIContent GUIContent::picture(std::string sprite)
     return c;
 }
 
-void GUI::Label(const GuiRect& rect, const GUIContent& content, const GUIStyle& style)
+void GUI::Label(const GUIRect& rect, const GUIContent& content, const GUIStyle& style)
 {
     FrameState& f = currentFrame();
     const Placed p = place(f, rect);
@@ -171,7 +171,7 @@ void GUI::Label(const GuiRect& rect, const GUIContent& content, const GUIStyle& 
     drawContent(f, p, content, style);
 }
 
-bool GUI::Button(const GuiRect& rect, const GUIContent& content, const GUIStyle& style)
+bool GUI::Button(const GUIRect& rect, const GUIContent& content, const GUIStyle& style)
 {
     FrameState& f = currentFrame();
     const Placed p = place(f, rect);
@@ -188,14 +188,14 @@ bool GUI::Button(const GuiRect& rect, const GUIContent& content, const GUIStyle&
     return clicked;
 }
 
-void GUI::DrawTexture(const GuiRect& rect, const std::string& sprite)
+void GUI::DrawTexture(const GUIRect& rect, const std::string& sprite)
 {
     FrameState& f = currentFrame();
     const Placed p = place(f, rect);
     if (p.visible) drawPicture(f, p, sprite);
 }
 
-void GUI::BeginGroup(const GuiRect& rect)
+void GUI::BeginGroup(const GUIRect& rect)
 {
     FrameState& f = currentFrame();
     const Group parent = f.groups.empty() ? Group{} : f.groups.back();
