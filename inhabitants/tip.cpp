@@ -42,15 +42,14 @@ void tip::Start()
 // Driven by the frame time alone: it must run while the level stands paused for it.
 void tip::Update()
 {
-    if (waiting_) {
-        if (!takeTurn()) return;
-    } else if (pausedLevel_ && engine::Input::backPressed() && !GamePlayControl::heldPaused()) {
-        // The back key skips the showing tip if it holds the level; the level's frame, updated
-        // before any tip, saw the level paused by it and opened no pause popup for that key. A
-        // tip whose turn came this frame keeps it, so one press skips one tip.
+    // The back key skips a tip that holds the level, shown or still waiting, one tip a press;
+    // the level's frame, updated before any tip, saw the level paused by it and opened no pause
+    // popup for that key.
+    if (pausedLevel_ && engine::Input::backPressed() && !GamePlayControl::heldPaused() && !anotherShowing()) {
         finish();
         return;
     }
+    if (waiting_ && !takeTurn()) return;
     const float dt = engine::Time::deltaTime();
     if (isTipAnTrom) {
         grow(dt);
@@ -67,12 +66,17 @@ void tip::Update()
 bool tip::takeTurn()
 {
     engine::World& world = gameObject().world();
-    if (world.findObjectOfType<ItemNewAppear>() != nullptr) return false;
-    for (tip* other : world.findObjectsOfType<tip>()) {
-        if (other != this && !other->waiting_) return false;
-    }
+    if (world.findObjectOfType<ItemNewAppear>() != nullptr || anotherShowing()) return false;
     waiting_ = false;
     return true;
+}
+
+bool tip::anotherShowing() const
+{
+    for (const tip* other : gameObject().world().findObjectsOfType<tip>()) {
+        if (other != this && !other->waiting_) return true;
+    }
+    return false;
 }
 
 void tip::grow(float dt)
@@ -91,6 +95,8 @@ void tip::fade(float dt)
 
 void tip::finish()
 {
+    // Counted as showing until it is gone, so no other tip takes its turn or a skip this frame.
+    waiting_ = false;
     if (pausedLevel_ && !GamePlayControl::heldPaused()) GamePlayControl::paused = false;
     gameObject().world().destroy(&gameObject());
 }

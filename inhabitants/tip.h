@@ -13,7 +13,7 @@ class SpriteRenderer;
 // a time and not over the level's opening sign: a tip that comes while another shows waits unseen
 // for its turn. A tip that paused the level lifts that pause as it goes, unless the pause popup
 // or the level's end holds the level by then; a tip that paused nothing lifts nothing. The back
-// key skips the showing tip if it holds the level.
+// key skips a tip that holds the level, one a press.
 class tip : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> ren;
@@ -36,6 +36,7 @@ public:
 
 private:
     bool takeTurn();
+    bool anotherShowing() const;
     void grow(float dt);
     void fade(float dt);
     // Gone, lifting the pause it made unless something else holds the level now.
