@@ -1,3 +1,4 @@
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDirectory.h"
 
 #include <SDL2/SDL.h>
@@ -11,26 +12,11 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-
-// The colour at a world point of a window screenshot (2.4 world units from the centre to the top).
+// The colour at a world point of a window screenshot.
 Rgb worldPixel(const std::string& file, float x, float y)
 {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) return {-1, -1, -1};
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    const float ppu = static_cast<float>(s->h) / 4.8f;
-    const int px = static_cast<int>(s->w / 2.0f + x * ppu);
-    const int py = static_cast<int>(s->h / 2.0f - y * ppu);
-    const auto* p = static_cast<const Uint8*>(s->pixels) + py * s->pitch + px * 4;
-    const Rgb c{p[0], p[1], p[2]};
-    SDL_FreeSurface(s);
-    return c;
+    const Screenshot shot(file);
+    return shot.loaded() ? shot.world(x, y) : Rgb{-1, -1, -1};
 }
 
 // The red sprite of the test scene, `frames` frames after the white scene was asked for.

@@ -1,4 +1,5 @@
 #include "tests/support/RunGame.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDirectory.h"
 
 #include <SDL2/SDL.h>
@@ -18,10 +19,6 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
 // WCAG relative luminance of an sRGB colour.
 double luminance(const Rgb& c)
 {
@@ -37,32 +34,6 @@ double contrast(const Rgb& a, const Rgb& b)
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-
-class Shot {
-public:
-    explicit Shot(const std::string& file)
-    {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded == nullptr) return;
-        pixels_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Shot() { SDL_FreeSurface(pixels_); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    bool loaded() const { return pixels_ != nullptr; }
-    int width() const { return pixels_->w; }
-    int height() const { return pixels_->h; }
-    Rgb at(int x, int y) const
-    {
-        const auto* p = static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-
-private:
-    SDL_Surface* pixels_ = nullptr;
-};
 
 // How well one drawn text reads on a screenshot.
 //
@@ -85,7 +56,7 @@ struct Reading {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-Reading read(const Shot& shot, const Shot& bare, const nlohmann::json& text)
+Reading read(const Screenshot& shot, const Screenshot& bare, const nlohmann::json& text)
 {
     const auto& g = text["glyphs"];
     const auto& c = text["color"];
@@ -202,7 +173,7 @@ TEST_P(TextContrast, EveryTextReadsAndFitsItsBox)
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("{")) dump = nlohmann::json::parse(line, nullptr, false);
     ASSERT_TRUE(dump.contains("texts")) << printed;
-    const Shot s(shot), bare(bareShot);
+    const Screenshot s(shot), bare(bareShot);
     ASSERT_TRUE(s.loaded() && bare.loaded()) << IMG_GetError();
     ASSERT_EQ(s.width(), bare.width());
     ASSERT_EQ(s.height(), bare.height());

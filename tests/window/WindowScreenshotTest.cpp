@@ -1,3 +1,4 @@
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDirectory.h"
 
 #include <nlohmann/json.hpp>
@@ -14,58 +15,21 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-
 bool near(const Rgb& a, const Rgb& b, int tolerance = 6)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-// A screenshot read back with SDL_image, looked at in world units and canvas units.
-class Shot {
-public:
-    explicit Shot(const std::string& file)
-    {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded == nullptr) return;
-        pixels_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Shot() { SDL_FreeSurface(pixels_); }
-
-    bool loaded() const { return pixels_ != nullptr; }
-    int width() const { return pixels_->w; }
-    int height() const { return pixels_->h; }
-
-    Rgb at(int x, int y) const
-    {
-        const auto* p = static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    // 2.4 world units from the centre to the top edge.
-    Rgb world(float x, float y) const
-    {
-        const float ppu = static_cast<float>(height()) / 4.8f;
-        return at(static_cast<int>(width() / 2.0f + x * ppu), static_cast<int>(height() / 2.0f - y * ppu));
-    }
-    // Canvas units: 480 from the bottom to the top edge.
-    int countInCanvasBox(float cx, float cy, float w, float h, bool (*match)(const Rgb&)) const
-    {
-        const float s = static_cast<float>(height()) / 480.0f;
-        int n = 0;
-        for (int y = static_cast<int>(height() / 2.0f - (cy + h / 2) * s); y < height() / 2.0f - (cy - h / 2) * s; ++y)
-            for (int x = static_cast<int>(width() / 2.0f + (cx - w / 2) * s); x < width() / 2.0f + (cx + w / 2) * s; ++x)
-                n += match(at(x, y)) ? 1 : 0;
-        return n;
-    }
-
-private:
-    SDL_Surface* pixels_ = nullptr;
-};
+// Canvas units: 480 from the bottom to the top edge.
+int countInCanvasBox(const Screenshot& s, float cx, float cy, float w, float h, bool (*match)(const Rgb&))
+{
+    const float k = static_cast<float>(s.height()) / 480.0f;
+    int n = 0;
+    for (int y = static_cast<int>(s.height() / 2.0f - (cy + h / 2) * k); y < s.height() / 2.0f - (cy - h / 2) * k; ++y)
+        for (int x = static_cast<int>(s.width() / 2.0f + (cx - w / 2) * k); x < s.width() / 2.0f + (cx + w / 2) * k; ++x)
+            n += match(s.at(x, y)) ? 1 : 0;
+    return n;
+}
 
 // The real game in a real window on a virtual display: the test scene's sprites, line and
 // label must be on the screenshot where they stand, in their colours.
@@ -86,7 +50,7 @@ TEST(WindowScreenshot, ShowsTheScenesSpritesLineAndText)
     printed << log.rdbuf();
     ASSERT_EQ(status, 0) << printed.str();
 
-    Shot s(shot);
+    Screenshot s(shot);
     ASSERT_TRUE(s.loaded()) << IMG_GetError();
     EXPECT_EQ(s.width() * 3, s.height() * 5) << "the window opens 5:3 landscape";
     const Rgb background{25, 25, 76};
@@ -109,18 +73,18 @@ TEST(WindowScreenshot, ShowsTheScenesSpritesLineAndText)
         const Rgb got = s.world(spot.x, spot.y);
         EXPECT_TRUE(near(got, spot.expected)) << spot.what << ": " << got << " instead of " << spot.expected;
     }
-    const int magenta = s.countInCanvasBox(0.0f, -120.0f, 400.0f, 80.0f, [](const Rgb& c) {
+    const int magenta = countInCanvasBox(s, 0.0f, -120.0f, 400.0f, 80.0f, [](const Rgb& c) {
         return c.r > 200 && c.g < 80 && c.b > 200;
     });
     EXPECT_GT(magenta, 1000) << "the label's text is drawn in its box";
-    EXPECT_EQ(s.countInCanvasBox(0.0f, 120.0f, 400.0f, 80.0f, [](const Rgb& c) { return c.r > 200 && c.g < 80 && c.b > 200; }), 0);
+    EXPECT_EQ(countInCanvasBox(s, 0.0f, 120.0f, 400.0f, 80.0f, [](const Rgb& c) { return c.r > 200 && c.g < 80 && c.b > 200; }), 0);
 }
 
 } // namespace
 
 namespace {
 // The shot's pixel at a world point, with the view where the game says it put it.
-Rgb inView(const Shot& s, const nlohmann::json& view, float x, float y)
+Rgb inView(const Screenshot& s, const nlohmann::json& view, float x, float y)
 {
     const float ppu = view["h"].get<float>() / 4.8f;
     return s.at(static_cast<int>(view["x"].get<float>() + view["w"].get<float>() / 2.0f + x * ppu),
@@ -157,7 +121,7 @@ TEST(WindowScreenshot, AnyWindowShapeShowsTheWholeViewBetweenBars)
         EXPECT_EQ(dump["window"], nlohmann::json({c.w, c.h}));
         EXPECT_EQ(dump["view"], nlohmann::json({{"x", c.viewX}, {"y", c.viewY}, {"w", c.viewW}, {"h", c.viewH}}));
 
-        Shot s(shot);
+        Screenshot s(shot);
         ASSERT_TRUE(s.loaded()) << IMG_GetError();
         EXPECT_EQ(s.width(), c.w);
         EXPECT_EQ(s.height(), c.h);
