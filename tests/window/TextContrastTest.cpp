@@ -138,6 +138,14 @@ const Screen screens[] = {
     {"LegacyInfo", "", played + "scene Menu\nrun 1\nclick info\nrun 1\n", {"Hookstone"}},
     {"LegacyShop", "", played + "scene Shop\nrun 1.5\n", {"0"}},
     {"LegacyLevel", "", played + "set TimeScript.legacyFrontEnd true\nscene GamePlay\nrun 3\n", {"Level : ", "00 : 5"}},
+    // The legacy clock runs its minute out in big steps, so the end panel comes within a few frames.
+    {"LegacyWinNameBox", "--dt 0.5", played + "set TimeScript.legacyFrontEnd true\nscene GamePlay\nrun 2\nset Player.Score 999999\nrun 62\n",
+     {"Your name", "$ 999,999"}},
+    {"QuitQuestion", "", menu + "key back\nrun 1\n", {"Quit the game?"}},
+    {"AdBanner", "", menu + "ads banner loaded\nrun 1\n", {"Dig for gold"}},
+    {"AdInterstitial", "--level 9", "run 3\nads interstitial loaded\nset GameControl.count_game 3\nset Player.Score 999999\nset GamePlayControl.countItems 0\nrun 3\n",
+     {"HOOKSTONE", "Dig deeper"}},
+    {"AdVideo", "", menu + "ads video loaded\nclick ViewVideoAdsClick\nrun 1\n", {"Reward in"}},
 };
 
 class TextContrast : public ::testing::TestWithParam<Screen> {};
