@@ -57,14 +57,6 @@ protected:
         return focus();
     }
 
-    engine::Button* button(engine::GameObject* root, const std::string& name, glm::vec2 at)
-    {
-        auto* b = element(name, root, at, {80, 40})->addComponent<engine::Button>();
-        b->target = root;
-        b->action = "btCount";
-        return b;
-    }
-
     std::ostringstream out;
     std::unique_ptr<HeadlessRunner> runner;
 };
@@ -74,11 +66,11 @@ TEST_F(FocusTest, ArrowsMoveToTheNearestButtonThatWayAndSpacePressesIt)
 {
     engine::GameObject* root = canvas("Canvas");
     auto* probe = root->addComponent<UiProbe>();
-    button(root, "left", {-200, 0});
-    button(root, "middle", {0, 0});
-    button(root, "right", {200, 0});
-    button(root, "below", {30, -150});
-    button(root, "covered", {0, 180});
+    countingButton(root, "left", {-200, 0});
+    countingButton(root, "middle", {0, 0});
+    countingButton(root, "right", {200, 0});
+    countingButton(root, "below", {30, -150});
+    countingButton(root, "covered", {0, 180});
     engine::GameObject* cover = canvas("Cover", 5);
     element("sheet", cover, {0, 180}, {300, 100})->addComponent<engine::Image>()->raycastTarget = true;
     world->awaken(*root);
@@ -102,10 +94,10 @@ TEST_F(FocusTest, ArrowsMoveToTheNearestButtonThatWayAndSpacePressesIt)
 TEST_F(FocusTest, AFocusedButtonThatGoesAwayHandsTheFocusToTheNearestOne)
 {
     engine::GameObject* root = canvas("Canvas");
-    button(root, "a", {0, 0});
-    button(root, "near", {120, 0});
-    button(root, "far", {-300, 0});
-    engine::Button* b = button(root, "off", {0, 100});
+    countingButton(root, "a", {0, 0});
+    countingButton(root, "near", {120, 0});
+    countingButton(root, "far", {-300, 0});
+    engine::Button* b = countingButton(root, "off", {0, 100});
     b->interactable = false;
     world->awaken(*root);
     run("frames 1");
@@ -147,7 +139,7 @@ TEST_F(FocusTest, ImmediateModeAndSpriteButtonsTakePart)
 TEST_F(FocusTest, TogglesAndSlidersTakeTheFocusAndSlidersMoveByLeftAndRight)
 {
     engine::GameObject* root = canvas("Canvas");
-    button(root, "button", {0, 120});
+    countingButton(root, "button", {0, 120});
     auto* toggle = element("toggle", root, {0, 0}, {60, 30})->addComponent<engine::Toggle>();
     auto* slider = element("slider", root, {0, -120}, {200, 20})->addComponent<engine::Slider>();
     auto* shown = element("shown", root, {0, -200}, {200, 20})->addComponent<engine::Slider>();
@@ -177,7 +169,7 @@ TEST_F(FocusTest, WhileTheLevelTakesThePlayKeysSpaceAndDownLaunchAndNothingHasFo
 {
     engine::GameObject* root = canvas("Canvas");
     auto* probe = root->addComponent<UiProbe>();
-    button(root, "pause", {300, 200});
+    countingButton(root, "pause", {300, 200});
     engine::GameObject* level = world->createObject("level");
     auto* play = level->addComponent<PlayKeysProbe>();
     world->awaken(*root);

@@ -58,6 +58,14 @@ engine::GameObject* UiFixture::element(const std::string& name, engine::GameObje
     return o;
 }
 
+engine::Button* UiFixture::countingButton(engine::GameObject* root, const std::string& name, glm::vec2 at)
+{
+    auto* b = element(name, root, at, {80, 40})->addComponent<engine::Button>();
+    b->target = root;
+    b->action = "btCount";
+    return b;
+}
+
 UiGuiProbe* UiFixture::guiProbe(std::function<void()> draw)
 {
     engine::GameObject* o = world->createObject("gui");

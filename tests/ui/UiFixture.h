@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GUIStyle.h"
@@ -49,6 +50,8 @@ protected:
     engine::GameObject* canvas(const std::string& name, int sortingOrder = 0);
     // An element of the given size at a local position under `parent`.
     engine::GameObject* element(const std::string& name, engine::GameObject* parent, glm::vec2 position, glm::vec2 size);
+    // An 80 x 40 button under `root` that counts its clicks on root's `UiProbe`.
+    engine::Button* countingButton(engine::GameObject* root, const std::string& name, glm::vec2 at);
     UiGuiProbe* guiProbe(std::function<void()> draw);
 
     static glm::vec2 worldAt(glm::vec2 canvasPoint) { return engine::Screen::canvasToWorld(canvasPoint); }

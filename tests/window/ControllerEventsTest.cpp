@@ -100,9 +100,7 @@ TEST_F(ControllerEventsTest, ThePadMovesAndPressesTheFocusInAMenuAndLaunchesInTh
     auto* probe = root->addComponent<UiProbe>();
     for (const auto& [name, at] : {std::pair{"left", glm::vec2(-200, 100)}, std::pair{"right", glm::vec2(200, 100)},
                                    std::pair{"low", glm::vec2(200, -100)}}) {
-        auto* b = element(name, root, at, {80, 40})->addComponent<engine::Button>();
-        b->target = root;
-        b->action = "btCount";
+        countingButton(root, name, at);
     }
     auto* level = root->addComponent<LevelKeysProbe>();
     world->awaken(*root);
@@ -148,9 +146,7 @@ TEST_F(ControllerEventsTest, RemappedKeysPlayAndGoBackWhileTheMenusKeepTheirOwnK
     engine::GameObject* root = canvas("Canvas");
     auto* probe = root->addComponent<UiProbe>();
     for (const auto& [name, at] : {std::pair{"left", glm::vec2(-200, 0)}, std::pair{"right", glm::vec2(200, 0)}}) {
-        auto* b = element(name, root, at, {80, 40})->addComponent<engine::Button>();
-        b->target = root;
-        b->action = "btCount";
+        countingButton(root, name, at);
     }
     auto* level = root->addComponent<LevelKeysProbe>();
     world->awaken(*root);
