@@ -151,8 +151,10 @@ void Focus::beginFrame()
     if (!keyed) return;
     lostFrom_.reset();
     if (!focused_) {
-        // The first key only shows where the focus is.
+        // The first key only shows where the focus is, unless it accepts on a screen with one
+        // button (the splash's whole screen, a lone "Skip"): there the ring would add a press.
         move(all, glm::vec2(0.0f));
+        if (focused_ && all.size() == 1 && Input::navPressed(Input::NavKey::Accept)) press();
         return;
     }
     if (Input::navPressed(Input::NavKey::Accept)) press();

@@ -143,9 +143,7 @@ TEST_P(KeyboardWalkTest, FromTheSplashThroughTheMenuALevelAndItsPopups)
     Player::LoadInfoPlayer();
     load("PlashScreen");
     wait(0.5);
-    push("accept");
-    EXPECT_EQ(focused(), "btTapToPlay");
-    push("accept");
+    push("accept"); // the splash is one button, so the first press goes through
     ASSERT_TRUE(until("NewMainMenu", 10));
     wait(1);
 

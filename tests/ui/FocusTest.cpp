@@ -91,6 +91,31 @@ TEST_F(FocusTest, ArrowsMoveToTheNearestButtonThatWayAndSpacePressesIt)
     EXPECT_EQ(probe->clicks, 2);
 }
 
+// On a screen with one button (the splash's whole screen) the first Enter presses it; among
+// several the first Enter only shows the ring, so a press never lands on a button unseen.
+TEST_F(FocusTest, TheFirstEnterPressesALoneButton)
+{
+    engine::GameObject* root = canvas("Canvas");
+    auto* probe = root->addComponent<UiProbe>();
+    countingButton(root, "only", {0, 0});
+    world->awaken(*root);
+    run("frames 1");
+    EXPECT_EQ(press("enter"), "only");
+    EXPECT_EQ(probe->clicks, 1);
+}
+
+TEST_F(FocusTest, TheFirstEnterAmongSeveralButtonsOnlyShowsTheRing)
+{
+    engine::GameObject* root = canvas("Canvas");
+    auto* probe = root->addComponent<UiProbe>();
+    countingButton(root, "one", {0, 0});
+    countingButton(root, "two", {200, 0});
+    world->awaken(*root);
+    run("frames 1");
+    EXPECT_EQ(press("enter"), "one");
+    EXPECT_EQ(probe->clicks, 0);
+}
+
 TEST_F(FocusTest, AFocusedButtonThatGoesAwayHandsTheFocusToTheNearestOne)
 {
     engine::GameObject* root = canvas("Canvas");
