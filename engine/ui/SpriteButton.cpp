@@ -13,9 +13,8 @@ void SpriteButton::show(GameObject& object, const std::string& sprite)
 {
     if (sprite.empty()) return;
     if (auto* renderer = object.getComponent<SpriteRenderer>()) renderer->sprite = sprite;
-    for (const auto& c : object.components()) {
-        const auto* button = dynamic_cast<const SpriteButton*>(c.get());
-        if (button == nullptr || !button->face) continue;
+    for (const SpriteButton* button : object.getComponents<SpriteButton>()) {
+        if (!button->face) continue;
         if (auto* image = button->face->getComponent<Image>()) image->sprite = sprite;
     }
 }

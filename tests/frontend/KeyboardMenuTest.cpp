@@ -1,5 +1,6 @@
 #include "app/runner/HeadlessRunner.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/AchievementControl.h"
@@ -104,11 +105,14 @@ TEST_F(KeyboardMenuTest, TheQuitQuestionsButtonsLightUpUnderThePointerAndWithThe
     EXPECT_FALSE(lit("yes"));
     EXPECT_FALSE(lit("no"));
 
-    const glm::vec3 yes = question->transform().find("yes")->position();
-    run("move " + std::to_string(yes.x) + " " + std::to_string(yes.y) + "\nframes 2");
+    const auto pointTo = [&](glm::vec2 at) {
+        runner->schedule(1, [at] { engine::Input::moveTo(at); });
+        run("frames 2");
+    };
+    pointTo(glm::vec2(question->transform().find("yes")->position()));
     EXPECT_TRUE(lit("yes"));
     EXPECT_FALSE(lit("no"));
-    run("move 0 2.2\nframes 2");
+    pointTo({0.0f, 2.2f});
     EXPECT_FALSE(lit("yes")) << "the pointer left it";
 
     const std::string first = key("space");

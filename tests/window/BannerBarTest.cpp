@@ -103,7 +103,9 @@ TEST(BannerBar, TheBannerStandsInABarWhenOneHoldsItAndOnTheViewsEdgeOtherwise)
         const Rgb bar = c.where == Where::Right ? s.at(v["x"].get<int>() / 2, windowH / 4)
                         : c.where == Where::Below ? s.at(windowW / 8, (viewBottom + windowH) / 2)
                                                   : Rgb{0, 0, 0};
-        if (c.where != Where::InView) EXPECT_GT(drawnShare(s, b, bar), 0.8) << "drawn whole in the bar, not cut to the view";
+        if (c.where != Where::InView) {
+            EXPECT_GT(drawnShare(s, b, bar), 0.8) << "drawn whole in the bar, not cut to the view";
+        }
     }
 }
 
