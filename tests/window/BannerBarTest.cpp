@@ -103,9 +103,12 @@ TEST(BannerBar, TheBannerStandsInABarWhenOneHoldsItAndOnTheViewsEdgeOtherwise)
         const Rgb bar = c.where == Where::Right ? s.at(v["x"].get<int>() / 2, windowH / 4)
                         : c.where == Where::Below ? s.at(windowW / 8, (viewBottom + windowH) / 2)
                                                   : Rgb{0, 0, 0};
-        if (c.where != Where::InView) {
-            EXPECT_GT(drawnShare(s, b, bar), 0.8) << "drawn whole in the bar, not cut to the view";
-        }
+        if (c.where == Where::InView) continue;
+        EXPECT_GT(drawnShare(s, b, bar), 0.8) << "drawn whole in the bar, not cut to the view";
+        // Nothing else leaks out of the view: the bar on the other side stays plain.
+        const nlohmann::json other = c.where == Where::Below ? nlohmann::json{{"x", 0}, {"y", 0}, {"w", windowW}, {"h", v["y"]}}
+                                                             : nlohmann::json{{"x", 0}, {"y", 0}, {"w", v["x"]}, {"h", windowH}};
+        EXPECT_LT(drawnShare(s, other, bar), 0.01);
     }
 }
 
