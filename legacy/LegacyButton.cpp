@@ -6,7 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/SpriteButton.h"
 
-void LegacyButton::declareFields(engine::Fields& fields) { fields("Normal", Normal)("Hover", Hover); }
+void LegacyButton::declareFields(engine::Fields& fields)
+{
+    engine::SpriteButton::declareFields(fields);
+    fields("Normal", Normal)("Hover", Hover);
+}
 
 void LegacyButton::OnMouseEnter() { engine::SpriteButton::show(gameObject(), Hover); }
 

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/SpriteRenderer.h"
 #include "frontend/MainMenuControl.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
@@ -15,14 +14,9 @@ using engine::PlayerPrefs;
 
 void ShopPlayToGame::declareFields(engine::Fields& fields) { fields("Normal", Normal)("Hover", Hover); }
 
-void ShopPlayToGame::show(const std::string& sprite)
-{
-    if (auto* renderer = gameObject().getComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;
-}
+void ShopPlayToGame::OnMouseEnter() { engine::SpriteButton::show(gameObject(), Hover); }
 
-void ShopPlayToGame::OnMouseEnter() { show(Hover); }
-
-void ShopPlayToGame::OnMouseExit() { show(Normal); }
+void ShopPlayToGame::OnMouseExit() { engine::SpriteButton::show(gameObject(), Normal); }
 
 void ShopPlayToGame::OnMouseDown()
 {

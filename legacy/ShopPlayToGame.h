@@ -19,7 +19,4 @@ public:
     void OnMouseExit() override;
     void OnMouseDown() override;
     void declareFields(engine::Fields& fields) override;
-
-private:
-    void show(const std::string& sprite);
 };

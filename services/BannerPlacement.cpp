@@ -91,13 +91,35 @@ std::optional<glm::vec2> BannerPlacement::freeSpot(const std::vector<engine::Can
     return std::nullopt;
 }
 
+std::optional<glm::vec2> BannerPlacement::barSpot(const glm::ivec2& window, const glm::ivec2& viewOrigin,
+                                                  const glm::ivec2& viewSize, const glm::vec2& size)
+{
+    if (viewSize.y <= 0) return std::nullopt;
+    // Window pixels to canvas units, from the view's centre with y up.
+    const float k = static_cast<float>(viewSize.y) / engine::Screen::referenceHeight;
+    const glm::vec2 centre = glm::vec2(viewOrigin) + glm::vec2(viewSize) * 0.5f;
+    const float left = -centre.x / k;
+    const float right = (static_cast<float>(window.x) - centre.x) / k;
+    const float bottom = (centre.y - static_cast<float>(window.y)) / k;
+    const float top = centre.y / k;
+    const glm::vec2 half = glm::vec2(viewSize) * 0.5f / k;
+    const bool fitsUpright = top - bottom >= size.y;
+
+    if (-half.y - bottom >= size.y && right - left >= size.x) return glm::vec2((left + right) * 0.5f, (bottom - half.y) * 0.5f);
+    if (right - half.x >= size.x && fitsUpright) return glm::vec2((half.x + right) * 0.5f, bottom + size.y * 0.5f);
+    if (-half.x - left >= size.x && fitsUpright) return glm::vec2((left - half.x) * 0.5f, bottom + size.y * 0.5f);
+    return std::nullopt;
+}
+
 std::optional<glm::vec2> BannerPlacement::bottomSpot(const engine::World& world, const engine::GameObject& banner)
 {
     const auto* rect = banner.getComponent<engine::UIRect>();
     if (rect == nullptr) return std::nullopt;
+    const glm::ivec2 view(engine::Screen::width(), engine::Screen::height());
+    if (auto bar = barSpot(engine::Screen::windowSize(), engine::Screen::viewOrigin(), view, rect->size)) return bar;
     const engine::Transform* parent = banner.transform().parent();
     const engine::GameObject& overlay = parent != nullptr ? parent->gameObject() : banner;
-    const float viewWidth = static_cast<float>(engine::Screen::width()) / engine::Screen::canvasToPixels();
+    const float viewWidth = static_cast<float>(view.x) / engine::Screen::canvasToPixels();
     const float now = banner.transform().localPosition().x;
     return freeSpot(keepClear(world, overlay), rect->size, viewWidth, now);
 }

@@ -14,9 +14,10 @@ class GameObject;
 class World;
 } // namespace engine
 
-// Where the bottom banner may stand so that it hides nothing the player needs: on the view's
-// bottom edge, at the place nearest the middle whose rectangle touches no catchable object and
-// no button. A level whose layout leaves no such place keeps the banner out of sight.
+// Where the bottom banner may stand so that it hides nothing the player needs: in a bar of the
+// window beyond the view when one has room for it, else on the view's bottom edge, at the place
+// nearest the middle whose rectangle touches no catchable object and no button. A level whose
+// layout leaves no such place keeps the banner out of sight.
 class BannerPlacement {
 public:
     // Canvas units kept between the banner and what it must not cover.
@@ -25,13 +26,20 @@ public:
     // The tags of what can be caught; the round installs it, since its catalogue says which.
     static std::function<std::vector<std::string>()>& catchableTags();
 
-    // The centre on the canvas for `banner` (its rectangle's size counts): where it stands now
-    // while that stays clear, else the free place nearest the middle; empty when none is free.
+    // The centre on the canvas for `banner` (its rectangle's size counts): in a bar when one has
+    // room, else where it stands now while that stays clear, else the free place nearest the
+    // middle; empty when none is free.
     static std::optional<glm::vec2> bottomSpot(const engine::World& world, const engine::GameObject& banner);
 
     // What a banner must not cover, as canvas rectangles: every catchable object's picture and
     // every active button outside the `overlay` that draws the banner.
     static std::vector<engine::CanvasBox> keepClear(const engine::World& world, const engine::GameObject& overlay);
+
+    // The canvas centre for a box of `size` in a bar of a `window` (pixels) around the view at
+    // `viewOrigin` of `viewSize`: the middle of the bar below the view, else the bottom of the
+    // bar at its right, then at its left; empty when no bar holds the box whole.
+    static std::optional<glm::vec2> barSpot(const glm::ivec2& window, const glm::ivec2& viewOrigin,
+                                            const glm::ivec2& viewSize, const glm::vec2& size);
 
     // The free centre for a box of `size` resting on the bottom edge of a view `viewWidth` wide,
     // preferring `now`, then the place nearest the middle.

@@ -1,6 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticFields.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/UIRect.h"
 #include "services/GameSettings.h"
+#include "services/HouseAdOverlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +80,25 @@ void HeadlessRunner::check(const std::vector<ScriptCommand>& script, double dt)
     }
 }
 
+namespace {
+// The bottom house banner's rectangle in window pixels while it shows, else null.
+nlohmann::json bottomBanner(const engine::World& world)
+{
+    const engine::GameObject* overlay = world.find(HouseAdOverlay::objectName);
+    const engine::Transform* at = overlay ? overlay->transform().find("bannerBottom") : nullptr;
+    if (at == nullptr || !at->gameObject().activeInHierarchy()) return nullptr;
+    const auto* rect = at->gameObject().getComponent<engine::UIRect>();
+    const auto box = rect ? rect->canvasBox() : std::nullopt;
+    if (!box) return nullptr;
+    const float k = engine::Screen::canvasToPixels();
+    const glm::vec2 centre = glm::vec2(engine::Screen::viewOrigin()) +
+                             glm::vec2(engine::Screen::width(), engine::Screen::height()) * 0.5f;
+    const glm::vec2 corner = centre + glm::vec2(box->min().x, -box->max().y) * k;
+    const glm::vec2 size = glm::abs(box->size) * k;
+    return {{"x", std::lround(corner.x)}, {"y", std::lround(corner.y)}, {"w", std::lround(size.x)}, {"h", std::lround(size.y)}};
+}
+} // namespace
+
 nlohmann::json HeadlessRunner::dump() const
 {
     nlohmann::json state = engine::StaticFields::dump();
@@ -107,6 +129,7 @@ nlohmann::json HeadlessRunner::dump() const
         const glm::ivec2 view = engine::Screen::viewOrigin();
         out["window"] = {window.x, window.y};
         out["view"] = {{"x", view.x}, {"y", view.y}, {"w", engine::Screen::width()}, {"h", engine::Screen::height()}};
+        out["banner"] = bottomBanner(world_);
         if (drawnTexts_) out["texts"] = drawnTexts_();
     }
     return out;

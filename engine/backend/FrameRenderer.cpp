@@ -61,10 +61,17 @@ SDL_Rect viewRect()
     return {o.x, o.y, Screen::width(), Screen::height()};
 }
 
-// Everything is cut to the view, so what lies beyond it (a creature waiting off the field) stays hidden.
+SDL_Rect windowRect()
+{
+    const glm::ivec2 size = Screen::windowSize();
+    return {0, 0, size.x, size.y};
+}
+
+// Everything is cut to the view, so what lies beyond it (a creature waiting off the field) stays
+// hidden; only a draw marked for it may stand in the bars.
 const SDL_Rect* clipRect(const ClipRect& clip, const PixelMap& map, SDL_Rect& out)
 {
-    const SDL_Rect view = viewRect();
+    const SDL_Rect view = clip.beyondView ? windowRect() : viewRect();
     if (!clip.enabled) {
         out = view;
         return &out;

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 bool reachable(const GameObject* object) { return object != nullptr && !object->destroyed() && object->activeInHierarchy(); }
 
-void send(GameObject* object, void (Component::*message)(), const char* name)
+} // namespace
+
+void PointerEvents::tell(GameObject* object, void (Component::*message)(), const char* name)
 {
     // A handler may destroy or deactivate the object: the rest of its components are then not told.
     for (std::size_t i = 0; reachable(object) && i < object->components().size(); ++i) {
@@ -18,7 +20,6 @@ void send(GameObject* object, void (Component::*message)(), const char* name)
         if (c->isActiveAndEnabled()) c->runHandler(name, [c, message] { (c->*message)(); });
     }
 }
-} // namespace
 
 void PointerEvents::update()
 {
@@ -31,17 +32,17 @@ void PointerEvents::update()
         // An object that has gone, or left the world's active part, just stops being hovered.
         GameObject* left = hovered_.get();
         hovered_ = over;
-        if (reachable(left)) send(left, &Component::OnMouseExit, "OnMouseExit");
-        if (reachable(over)) send(over, &Component::OnMouseEnter, "OnMouseEnter");
+        if (reachable(left)) tell(left, &Component::OnMouseExit, "OnMouseExit");
+        if (reachable(over)) tell(over, &Component::OnMouseEnter, "OnMouseEnter");
     }
     if (Input::pointerDown() && reachable(over)) {
         pressed_ = over;
-        send(over, &Component::OnMouseDown, "OnMouseDown");
+        tell(over, &Component::OnMouseDown, "OnMouseDown");
     }
     if (Input::pointerUp()) {
         GameObject* pressed = pressed_.get();
         pressed_ = nullptr;
-        if (pressed != nullptr && pressed == over && reachable(over)) send(over, &Component::OnMouseUpAsButton, "OnMouseUpAsButton");
+        if (pressed != nullptr && pressed == over && reachable(over)) tell(over, &Component::OnMouseUpAsButton, "OnMouseUpAsButton");
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Physics2D;
 
@@ -17,6 +18,10 @@ public:
     explicit PointerEvents(Physics2D& physics) : physics_(physics) {}
 
     void update();
+
+    // Tells every active, enabled component of `object` a pointer message (nothing when the
+    // object has gone or is inactive); the focus uses it to show a sprite button's hover.
+    static void tell(GameObject* object, void (Component::*message)(), const char* name);
 
 private:
     Physics2D& physics_;

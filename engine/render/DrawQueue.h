@@ -19,6 +19,8 @@ struct ClipRect {
     bool enabled = false;
     glm::vec2 min{0.0f}; // in the draw's own space
     glm::vec2 max{0.0f};
+    // Cut to the whole window rather than the view, for an overlay standing in the bars beyond it.
+    bool beyondView = false;
 };
 
 // One picture: an SVG sprite by resource path, drawn centred on `center`.

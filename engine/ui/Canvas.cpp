@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 const ComponentRegistration<Canvas> registration("Canvas");
 
-using Visitor = std::function<void(GameObject& object, float alpha, int layer)>;
+using Visitor = std::function<void(GameObject& object, float alpha, int layer, bool beyondView)>;
 
 bool isRootCanvas(const Canvas& canvas)
 {
@@ -39,21 +39,24 @@ std::vector<Canvas*> rootCanvases(const World& world)
     return roots;
 }
 
-void visitTree(GameObject& object, float alpha, int layer, bool forPointer, const Visitor& visit)
+void visitTree(GameObject& object, float alpha, int layer, bool beyondView, bool forPointer, const Visitor& visit)
 {
     if (!object.activeSelf() || object.destroyed()) return;
     if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group != nullptr && group->enabled()) {
         if (forPointer && !group->blocksRaycasts) return;
         alpha *= group->alpha;
+        beyondView = beyondView || group->beyondView;
     }
-    visit(object, alpha, layer);
-    for (Transform* child : object.transform().children()) visitTree(child->gameObject(), alpha, layer, forPointer, visit);
+    visit(object, alpha, layer, beyondView);
+    for (Transform* child : object.transform().children())
+        visitTree(child->gameObject(), alpha, layer, beyondView, forPointer, visit);
 }
 
 // Every object of every canvas, in the order they are drawn.
 void visitCanvases(const World& world, bool forPointer, const Visitor& visit)
 {
-    for (Canvas* canvas : rootCanvases(world)) visitTree(canvas->gameObject(), 1.0f, canvas->sortingOrder, forPointer, visit);
+    for (Canvas* canvas : rootCanvases(world))
+        visitTree(canvas->gameObject(), 1.0f, canvas->sortingOrder, false, forPointer, visit);
 }
 
 bool takesPointer(const GameObject& object)
@@ -85,11 +88,11 @@ void Canvas::declareFields(Fields& fields) { fields("sortingOrder", sortingOrder
 void Canvas::drawAll(World& world)
 {
     int order = 0;
-    visitCanvases(world, false, [&order](GameObject& object, float alpha, int layer) {
+    visitCanvases(world, false, [&order](GameObject& object, float alpha, int layer, bool beyondView) {
         for (const auto& c : object.components()) {
             if (c->destroyed() || !c->enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(c.get())) image->draw(alpha, layer, order++);
-            if (const auto* text = dynamic_cast<const Text*>(c.get())) text->draw(alpha, layer, order++);
+            if (const auto* image = dynamic_cast<const Image*>(c.get())) image->draw(alpha, layer, order++, beyondView);
+            if (const auto* text = dynamic_cast<const Text*>(c.get())) text->draw(alpha, layer, order++, beyondView);
         }
     });
 }
@@ -97,7 +100,7 @@ void Canvas::drawAll(World& world)
 GameObject* Canvas::raycast(World& world, const glm::vec2& canvasPoint)
 {
     GameObject* top = nullptr;
-    visitCanvases(world, true, [&](GameObject& object, float, int) {
+    visitCanvases(world, true, [&](GameObject& object, float, int, bool) {
         if (!takesPointer(object)) return;
         const UIRect* rect = object.getComponent<UIRect>();
         const auto box = rect ? rect->canvasBox() : std::nullopt;

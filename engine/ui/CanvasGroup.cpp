@@ -11,7 +11,7 @@ const ComponentRegistration<CanvasGroup> registration("CanvasGroup");
 
 void CanvasGroup::declareFields(Fields& fields)
 {
-    fields("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts);
+    fields("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts)("beyondView", beyondView);
 }
 
 bool CanvasGroup::allowInteraction(const GameObject& object)

@@ -13,6 +13,9 @@ public:
     bool interactable = true;
     // When false, the pointer passes through the subtree to whatever is behind it.
     bool blocksRaycasts = true;
+    // When true, the subtree may also draw in the window's bars beyond the view (the house
+    // banner stands there when it fits); everything else is cut to the view.
+    bool beyondView = false;
 
     void declareFields(Fields& fields) override;
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -126,6 +127,23 @@ std::vector<Focus::Target> Focus::targets() const
 }
 
 void Focus::beginFrame()
+{
+    navigate();
+    showHover();
+}
+
+void Focus::showHover()
+{
+    GameObject* now = focused_ && !playKeys_ ? focused_->object.get() : nullptr;
+    if (now != nullptr && now->getComponent<SpriteButton>() == nullptr) now = nullptr;
+    if (now == hovered_.get()) return;
+    GameObject* left = hovered_.get();
+    hovered_ = now;
+    PointerEvents::tell(left, &Component::OnMouseExit, "OnMouseExit");
+    PointerEvents::tell(now, &Component::OnMouseEnter, "OnMouseEnter");
+}
+
+void Focus::navigate()
 {
     playKeys_ = claimed_;
     claimed_ = false;

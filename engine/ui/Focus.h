@@ -53,6 +53,9 @@ private:
         bool same(const Target& other) const;
     };
 
+    void navigate();
+    // A sprite button shows its hover picture while it has the focus, as under the pointer.
+    void showHover();
     std::vector<Target> targets() const;
     // Follows the focused button (it may move), or moves to the nearest one left when it went.
     void refresh(const std::vector<Target>& all);
@@ -64,6 +67,7 @@ private:
 
     World& world_;
     std::optional<Target> focused_;
+    Ref<GameObject> hovered_;
     // Where the focused button was when it went, until the next key.
     std::optional<glm::vec2> lostFrom_;
     bool claimed_ = false;

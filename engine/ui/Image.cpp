@@ -27,7 +27,7 @@ void Image::setStateLook(const glm::vec4& tint, const std::string& stateSprite)
     stateSprite_ = stateSprite;
 }
 
-void Image::draw(float groupAlpha, int layer, int order) const
+void Image::draw(float groupAlpha, int layer, int order, bool beyondView) const
 {
     const UIRect* rect = gameObject().getComponent<UIRect>();
     if (rect == nullptr) return;
@@ -49,6 +49,7 @@ void Image::draw(float groupAlpha, int layer, int order) const
         d.clip.min = box->min();
         d.clip.max = {box->min().x + std::abs(box->size.x) * fill, box->max().y};
     }
+    d.clip.beyondView = beyondView;
     DrawQueue::add(d);
 }
 

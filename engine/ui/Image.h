@@ -30,8 +30,8 @@ public:
     void setStateLook(const glm::vec4& tint, const std::string& stateSprite);
     const std::string& shownSprite() const { return stateSprite_.empty() ? sprite : stateSprite_; }
 
-    // Adds the picture to the draw queue in canvas space.
-    void draw(float groupAlpha, int layer, int order) const;
+    // Adds the picture to the draw queue in canvas space (allowed into the window's bars when `beyondView`).
+    void draw(float groupAlpha, int layer, int order, bool beyondView) const;
 
 private:
     glm::vec4 stateTint_{1.0f};

@@ -25,7 +25,7 @@ void Text::Awake() { UIRect::require(gameObject()); }
 
 glm::vec2 Text::preferredSize() const { return TextMetrics::measure(text_, fontSize, bold); }
 
-void Text::draw(float groupAlpha, int layer, int order) const
+void Text::draw(float groupAlpha, int layer, int order, bool beyondView) const
 {
     const UIRect* rect = gameObject().getComponent<UIRect>();
     if (rect == nullptr || text_.empty()) return;
@@ -48,6 +48,7 @@ void Text::draw(float groupAlpha, int layer, int order) const
     d.outlineWidth = outlineWidth * std::abs(box->size.y / rect->size.y);
     d.layer = layer;
     d.order = order;
+    d.clip.beyondView = beyondView;
     DrawQueue::add(d);
 }
 

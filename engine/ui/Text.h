@@ -35,8 +35,8 @@ public:
     // The size the whole text needs at its font size, before any scaling.
     glm::vec2 preferredSize() const;
 
-    // Adds the label to the draw queue in canvas space.
-    void draw(float groupAlpha, int layer, int order) const;
+    // Adds the label to the draw queue in canvas space (allowed into the window's bars when `beyondView`).
+    void draw(float groupAlpha, int layer, int order, bool beyondView) const;
 
 private:
     std::string text_;

@@ -1,4 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/AchievementControl.h"
 #include "frontend/HandBookControl.h"
@@ -85,6 +88,41 @@ TEST_F(KeyboardMenuTest, EscapeInTheMenuAsksWhetherToQuitAndAgainTakesTheQuestio
     const std::string other = key(first == "yes" ? "right" : "left");
     EXPECT_NE(other, first);
     EXPECT_TRUE(other == "yes" || other == "no") << other;
+}
+
+// The question's button faces are drawn on its canvas, above their sprites: they light up under
+// the pointer, and with the focus, one at a time.
+TEST_F(KeyboardMenuTest, TheQuitQuestionsButtonsLightUpUnderThePointerAndWithTheFocus)
+{
+    enterMenu();
+    run("key back\nframes 30");
+    engine::GameObject* question = world->find("QuestionExitGame(Clone)");
+    ASSERT_NE(question, nullptr);
+    auto face = [&](const std::string& side) {
+        return question->transform().find("Canvas")->find(side + "Face")->gameObject().getComponent<engine::Image>()->sprite;
+    };
+    auto lit = [&](const std::string& side) { return face(side) == "sprites/legacy/btn_" + side + "_hover"; };
+    EXPECT_FALSE(lit("yes"));
+    EXPECT_FALSE(lit("no"));
+
+    const auto pointTo = [&](glm::vec2 at) {
+        runner->schedule(1, [at] { engine::Input::moveTo(at); });
+        run("frames 2");
+    };
+    pointTo(glm::vec2(question->transform().find("yes")->position()));
+    EXPECT_TRUE(lit("yes"));
+    EXPECT_FALSE(lit("no"));
+    pointTo({0.0f, 2.2f});
+    EXPECT_FALSE(lit("yes")) << "the pointer left it";
+
+    const std::string first = key("space");
+    ASSERT_TRUE(first == "yes" || first == "no") << first;
+    const std::string second = first == "yes" ? "no" : "yes";
+    EXPECT_TRUE(lit(first));
+    EXPECT_FALSE(lit(second));
+    EXPECT_EQ(key(first == "yes" ? "right" : "left"), second);
+    EXPECT_TRUE(lit(second));
+    EXPECT_FALSE(lit(first)) << "the focus took its light along";
 }
 
 TEST_F(KeyboardMenuTest, EscapeClosesTheOpenPopupBeforeItAsksToQuit)

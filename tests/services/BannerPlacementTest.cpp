@@ -130,4 +130,35 @@ TEST_F(BannerPlacementTest, AFreeSpotIsTheNearestToTheMiddleAndAKeptSpotStaysWhi
     }
 }
 
+// The banner stands in a bar beyond the view when one holds it at its drawn size (320 x 50 canvas
+// units), and only then: a 4:3 window's bar below, a very wide window's bar at the right.
+TEST_F(BannerPlacementTest, TheBannerStandsInABarOfTheWindowOnlyWhenOneHoldsIt)
+{
+    const glm::vec2 size(320, 50);
+    struct Case {
+        const char* what;
+        glm::ivec2 window, origin, view;
+        std::optional<glm::vec2> spot;
+    };
+    const Case cases[] = {
+        {"no bars (headless)", {800, 480}, {0, 0}, {800, 480}, std::nullopt},
+        {"4:3: in the middle of the bar below", {960, 720}, {0, 72}, {960, 576}, glm::vec2(0, -270)},
+        {"portrait: the bar below is deep", {800, 1200}, {0, 360}, {800, 480}, glm::vec2(0, -420)},
+        {"16:10: the bar below is too low", {1280, 800}, {0, 16}, {1280, 768}, std::nullopt},
+        {"16:9: the side bars are too narrow", {1280, 720}, {40, 0}, {1200, 720}, std::nullopt},
+        {"21:9: a side bar is half the banner wide", {1680, 720}, {240, 0}, {1200, 720}, std::nullopt},
+        {"32:9: at the foot of the bar at the right", {2560, 720}, {680, 0}, {1200, 720}, glm::vec2(626.67f, -215)},
+        {"a bar just the banner's height", {800, 530}, {0, 0}, {800, 480}, glm::vec2(0, -265)},
+        {"a bar a pixel short of it", {800, 529}, {0, 0}, {800, 480}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<glm::vec2> spot = BannerPlacement::barSpot(c.window, c.origin, c.view, size);
+        ASSERT_EQ(spot.has_value(), c.spot.has_value());
+        if (!spot) continue;
+        EXPECT_NEAR(spot->x, c.spot->x, 0.01f);
+        EXPECT_NEAR(spot->y, c.spot->y, 0.01f);
+    }
+}
+
 } // namespace
