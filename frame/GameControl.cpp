@@ -23,8 +23,9 @@ namespace {
 const char* const kKeyTimeBonus = "TimeBonus";
 constexpr int kDailyGems = 20;
 constexpr double kSecondsPerDay = 86400.0;
-// How long to wait before looking again when the stored bonus day lies in the future.
-constexpr double kClockSetBackRetry = 300.0;
+// How long to wait before looking again when the bonus can't be paid now: the stored bonus
+// day lies in the future, or the store can't record the payment.
+constexpr double kRetrySeconds = 300.0;
 } // namespace
 
 void GameControl::Awake()
@@ -109,7 +110,8 @@ void GameControl::payDailyBonus(double now)
 
 // Once per calendar day: paid when no bonus day is stored or the stored day is over; a
 // stored day that is today waits for midnight, one in the future (the clock was set back)
-// is looked at again later.
+// is looked at again later. While the store can't save, the day of a payment couldn't be
+// kept and every start would pay again: the bonus waits until the store saves again.
 engine::Routine GameControl::CheckGemsBonusDay()
 {
     for (;;) {
@@ -117,13 +119,22 @@ engine::Routine GameControl::CheckGemsBonusDay()
         const double today = engine::Clock::startOfDay(now);
         double stored = 0;
         const bool given = lastBonusDay(stored);
-        if (given && engine::Clock::startOfDay(stored) > today) {
-            co_await engine::WaitForSecondsRealtime(kClockSetBackRetry);
+        const bool due = !given || engine::Clock::startOfDay(stored) < today;
+        if ((given && engine::Clock::startOfDay(stored) > today) || (due && !canRecordBonus())) {
+            co_await engine::WaitForSecondsRealtime(kRetrySeconds);
             continue;
         }
-        if (!given || engine::Clock::startOfDay(stored) < today) payDailyBonus(now);
+        if (due) payDailyBonus(now);
         co_await engine::WaitForSecondsRealtime(today + kSecondsPerDay - now);
     }
+}
+
+bool GameControl::canRecordBonus()
+{
+    if (!PlayerPrefs::store().cannotSave()) return true;
+    if (!bonusWaitLogged_) engine::Log::line("daily bonus: progress can't be saved now; the bonus waits until it can be");
+    bonusWaitLogged_ = true;
+    return false;
 }
 
 namespace {

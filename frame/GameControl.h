@@ -38,8 +38,11 @@ private:
     // The stored day of the last bonus; an absent or unreadable value counts as never given.
     static bool lastBonusDay(double& day);
     void payDailyBonus(double now);
+    // False, said once in the log, while the store can't save the day of a payment.
+    bool canRecordBonus();
 
     // Seconds left to the next stamina point while a countdown runs.
     float _time = 0;
     engine::RoutineHandle countDown_;
+    bool bonusWaitLogged_ = false;
 };

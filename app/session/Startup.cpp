@@ -3,6 +3,7 @@
 #include "app/session/DataFolder.h"
 #include "app/session/DataFolderLock.h"
 
+#include "audio/AudioManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -95,15 +96,23 @@ bool Startup::begin(const GameOptions& options)
 }
 
 namespace {
+// One of the components that live for the whole run, made as the splash screen's scene makes it
+// (a later copy from a scene removes itself).
+template <class T>
+void makeLasting(engine::World& world, const char* name)
+{
+    if (T::Instance() != nullptr) return;
+    engine::GameObject* object = world.createObject(name);
+    object->addComponent<T>();
+    world.awaken(*object);
+}
+
 // What the splash screen's scene brings, for every start: the profile, and the timer of stamina
-// and the daily bonus that lives for the whole run (a later copy from a scene removes itself).
+// and the daily bonus that lives for the whole run.
 void setUpFrame(engine::World& world)
 {
     Player::LoadInfoPlayer();
-    if (GameControl::Instance() != nullptr) return;
-    engine::GameObject* timer = world.createObject("GameControl");
-    timer->addComponent<GameControl>();
-    world.awaken(*timer);
+    makeLasting<GameControl>(world, "GameControl");
 }
 } // namespace
 
@@ -126,6 +135,8 @@ void Startup::startLevel(engine::World& world, int level)
     Player::ScoreNew = Player::Score;
     ItemManager::num = engine::PlayerPrefs::GetInt("NumBoom");
     Player::LevelCurent = level;
+    // The screens before the target bring the audio manager; the target screen has none.
+    makeLasting<AudioManager>(world, "AudioManager");
     // The target screen works out the level's target, as it does on the way from the menu.
     world.loadSceneNow(targetScene);
     engine::Log::line("developer start: level " + std::to_string(level) + ", target " +

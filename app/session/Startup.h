@@ -25,7 +25,8 @@ public:
     // The first scene, the level asked for with --level, or the legacy loading screen (--legacy),
     // each after the profile has been loaded and the persistent stamina timer made.
     static void loadFirstScene(engine::World& world);
-    // Into a level through its target screen, the profile loaded as the menu would have it.
+    // Into a level through its target screen, the profile loaded and the audio manager made as
+    // the menu would have them.
     static void startLevel(engine::World& world, int level);
     // Commits what is still pending in the preference store.
     static void end();

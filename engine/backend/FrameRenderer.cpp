@@ -6,7 +6,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -266,10 +265,13 @@ void FrameRenderer::drawText(const TextDraw& d)
     const glm::vec2 o(std::round(box.x + (box.w - s.x) * 0.5f * static_cast<float>(column)),
                       std::round(box.y + (box.h - s.y) * 0.5f * static_cast<float>(row)));
     SDL_Rect clip;
-    batch_.use(t.texture, clipRect(d.clip, map, clip));
+    clipRect(d.clip, map, clip);
     const float rim = d.outlineColor.a > 0.0f ? d.outlineWidth * std::fabs(map.scale.y) : 0.0f;
-    if (rim > 0.0f) drawOutline(o, s, rim, d.outlineColor);
-    batch_.quad({o, o + glm::vec2(s.x, 0), o + s, o + glm::vec2(0, s.y)}, wholeTexture, d.color);
+    if (rim <= 0.0f || !drawFadingOutlined(t, o, s, rim, d, clip)) {
+        batch_.use(t.texture, &clip);
+        if (rim > 0.0f) drawOutline(o, s, rim, d.outlineColor);
+        batch_.quad({o, o + glm::vec2(s.x, 0), o + s, o + glm::vec2(0, s.y)}, wholeTexture, d.color);
+    }
     SDL_Rect shown;
     const SDL_Rect glyphs{static_cast<int>(std::floor(o.x)), static_cast<int>(std::floor(o.y)),
                           static_cast<int>(std::ceil(s.x)), static_cast<int>(std::ceil(s.y))};
@@ -279,18 +281,28 @@ void FrameRenderer::drawText(const TextDraw& d)
 
 void FrameRenderer::drawOutline(const glm::vec2& o, const glm::vec2& s, float rim, const glm::vec4& color)
 {
-    // The glyphs stamped in the rim's colour around a circle (and a half-size one inside it for a
-    // wide rim), close enough that the stamps join into one smooth band.
-    const auto ring = [&](float radius) {
-        const int stamps = std::max(8, static_cast<int>(std::ceil(radius * glm::two_pi<float>() / 1.5f)));
-        for (int i = 0; i < stamps; ++i) {
-            const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(stamps);
-            const glm::vec2 p = o + radius * glm::vec2(std::cos(a), std::sin(a));
-            batch_.quad({p, p + glm::vec2(s.x, 0), p + s, p + glm::vec2(0, s.y)}, wholeTexture, color);
-        }
-    };
-    ring(rim);
-    if (rim > 2.0f) ring(rim * 0.5f);
+    for (const glm::vec2& stamp : TextTextures::rimStamps(rim)) {
+        const glm::vec2 p = o + stamp;
+        batch_.quad({p, p + glm::vec2(s.x, 0), p + s, p + glm::vec2(0, s.y)}, wholeTexture, color);
+    }
+}
+
+// An outlined text drawn at partial opacity is composed at full opacity first and takes its
+// alpha once; fully opaque, its stamps overlap unseen and are drawn straight.
+bool FrameRenderer::drawFadingOutlined(const TextTextures::Text& t, const glm::vec2& o, const glm::vec2& s, float rim,
+                                       const TextDraw& d, const SDL_Rect& clip)
+{
+    const float opacity = std::max(d.color.a, d.outlineColor.a);
+    if (opacity >= 1.0f) return false;
+    const glm::vec4 fill(glm::vec3(d.color), d.color.a / opacity);
+    const glm::vec4 rimColor(glm::vec3(d.outlineColor), d.outlineColor.a / opacity);
+    const TextTextures::Outlined composed = texts_.outlined(t, s, rim, fill, rimColor);
+    if (composed.texture == nullptr) return false;
+    const glm::vec2 at = o - glm::vec2(static_cast<float>(composed.margin));
+    const glm::vec2 size(static_cast<float>(composed.width), static_cast<float>(composed.height));
+    batch_.use(composed.texture, &clip);
+    batch_.quad({at, at + glm::vec2(size.x, 0), at + size, at + glm::vec2(0, size.y)}, wholeTexture, glm::vec4(opacity));
+    return true;
 }
 
 bool FrameRenderer::saveScreenshot(const std::string& file, bool texts, std::string& problem)

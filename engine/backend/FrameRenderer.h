@@ -81,6 +81,8 @@ private:
     void drawText(const TextDraw& d);
     void markCovered(const GeometryBatch::Corners& corners, const SDL_Rect& clip);
     void drawOutline(const glm::vec2& origin, const glm::vec2& size, float rim, const glm::vec4& color);
+    bool drawFadingOutlined(const TextTextures::Text& t, const glm::vec2& origin, const glm::vec2& size, float rim,
+                            const TextDraw& d, const SDL_Rect& clip);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/backend/GeometryBatch.h"
+
 #include <glm/glm.hpp>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,7 +19,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // Strings rendered in DejaVu Sans (regular or bold) at the pixel size they are drawn, white so
-// that the draw's colour tints them, and kept while frames go on drawing them.
+// that the draw's colour tints them, and kept while frames go on drawing them. A text with a
+// rim is drawn as its glyphs stamped in the rim's colour around their place, then the glyphs
+// in the fill's colour.
 class TextTextures {
 public:
     enum class Align { Left, Center, Right };
@@ -24,7 +30,20 @@ public:
         int width = 0;
         int height = 0;
         int lines = 0;
+        long id = 0; // never the same for two renderings
     };
+    // A text and its rim in one texture, its colour premultiplied by alpha (and blended so); the
+    // glyphs lie `margin` pixels in from its corner. A draw's colour (a, a, a, a) fades it by a.
+    struct Outlined {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        int margin = 0;
+    };
+
+    // Where the rim's stamps go, in pixels from the glyphs' place: around a circle of the rim's
+    // width (and a half-size one inside it for a wide rim), close enough to join into one band.
+    static std::vector<glm::vec2> rimStamps(float rim);
 
     explicit TextTextures(SDL_Renderer* renderer);
     ~TextTextures();
@@ -33,6 +52,11 @@ public:
 
     // Lines wrap at `wrapWidth` pixels (0: only at line breaks). No texture for an empty text or a missing font.
     Text get(const std::string& text, bool bold, int pixelSize, int wrapWidth, Align align);
+    // The glyphs drawn at `size` pixels with their rim and fill, composed once, so that a fading
+    // text can take its alpha in one draw: stamps drawn one over another at partial alpha make
+    // the rim more opaque than the fill. The colours are the ones at full opacity. Empty where
+    // the renderer can't compose (no render targets or custom blending).
+    Outlined outlined(const Text& glyphs, const glm::vec2& size, float rim, const glm::vec4& fill, const glm::vec4& rimColor);
     void endFrame();
     // The room a text takes at `fontSize`, in the same units: its widest line and its lines' height.
     glm::vec2 measure(const std::string& text, float fontSize, bool bold);
@@ -44,8 +68,16 @@ private:
         long lastUsed;
     };
 
+    // The glyphs' rendering, their drawn size and rim, and the colours as bytes.
+    using OutlinedKey = std::tuple<long, float, float, float, std::array<unsigned char, 8>>;
+    struct OutlinedEntry {
+        Outlined outlined;
+        long lastUsed;
+    };
+
     TTF_Font* font(bool bold, int pixelSize);
     Text render(const Key& key);
+    Outlined compose(const Text& glyphs, const glm::vec2& size, float rim, const glm::vec4& fill, const glm::vec4& rimColor);
 
     SDL_Renderer* renderer_;
     bool ready_ = false;
@@ -53,6 +85,12 @@ private:
     std::set<bool> missingFonts_;
     std::map<bool, std::string> fontFiles_; // asked of fontconfig once per weight
     std::map<Key, Entry> texts_;
+    std::map<OutlinedKey, OutlinedEntry> outlined_;
+    // Draws the compositions into their textures.
+    GeometryBatch composer_;
+    // Cleared for good by the first composition the renderer refuses.
+    bool canCompose_ = true;
+    long nextId_ = 1;
     long frame_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -155,6 +156,54 @@ std::string moveAside(const std::string& path)
     }
     return target;
 }
+
+bool hasLog(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path + "-wal", error);
+}
+
+// A store and its write-ahead log copied into a fresh temporary folder, removed with it.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const std::string& path)
+    {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        std::string folder = (fs::temp_directory_path(error) / "hookstone-prefs-XXXXXX").string();
+        if (error || mkdtemp(folder.data()) == nullptr) {
+            problem_ = "no temporary folder to read a copy in";
+            return;
+        }
+        folder_ = folder;
+        copy_ = (folder_ / fs::path(path).filename()).string();
+        for (const char* suffix : {"", "-wal"}) {
+            fs::copy_file(path + suffix, copy_ + suffix, error);
+            if (error) {
+                problem_ = error.message();
+                return;
+            }
+        }
+        made_ = true;
+    }
+    ~PrivateCopy()
+    {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+
+    bool made() const { return made_; }
+    const std::string& path() const { return copy_; }
+    const std::string& problem() const { return problem_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string copy_;
+    std::string problem_;
+    bool made_ = false;
+};
 
 // A path as an SQLite URI, for opening with parameters.
 std::string fileUri(const std::string& path)
@@ -380,7 +429,8 @@ PreferenceStore::OpenResult PreferenceStore::tryOpen(std::string& problem)
 }
 
 // Where the journal files SQLite keeps beside a store can't be made (a read-only folder),
-// the file alone is read as it is.
+// the file is read as it is; with a write-ahead log beside it, a private copy of both is read,
+// as SQLite can't take a log's commits without the index it would have to make beside them.
 PreferenceStore::OpenResult PreferenceStore::readOnlyFallback(std::string& problem)
 {
     const std::string writeProblem = problem;
@@ -390,10 +440,7 @@ PreferenceStore::OpenResult PreferenceStore::readOnlyFallback(std::string& probl
     }
     if (rc != SQLITE_OK && !isCorruption(rc)) {
         abandon();
-        rc = connect(fileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        if (rc == SQLITE_OK) {
-            rc = readFile(problem);
-        }
+        rc = hasLog(path_) ? readPrivateCopy(problem) : readImmutable(problem);
     }
     if (rc == SQLITE_OK) {
         closeFile();
@@ -405,6 +452,29 @@ PreferenceStore::OpenResult PreferenceStore::readOnlyFallback(std::string& probl
     }
     abandon();
     return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unusable;
+}
+
+int PreferenceStore::readImmutable(std::string& problem)
+{
+    const int rc = connect(fileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return rc == SQLITE_OK ? readFile(problem) : rc;
+}
+
+// The copy lives in a folder of its own under the system's temporary folder, gone once read.
+int PreferenceStore::readPrivateCopy(std::string& problem)
+{
+    PrivateCopy copy(path_);
+    if (!copy.made()) {
+        Log::line("Preferences: " + path_ + "-wal can't be read (" + copy.problem() +
+                  "); the latest progress in it is missing");
+        return readImmutable(problem);
+    }
+    int rc = connect(copy.path(), SQLITE_OPEN_READWRITE);
+    if (rc == SQLITE_OK) {
+        rc = readFile(problem);
+    }
+    closeFile();
+    return rc;
 }
 
 int PreferenceStore::connect(const std::string& name, int flags)

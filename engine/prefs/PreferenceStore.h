@@ -38,7 +38,9 @@ public:
     // A damaged file (not SQLite, truncated, failing its integrity check, not a store of
     // ours) is moved aside to "<path>.corrupt-YYYYMMDD-HHMMSS" and an empty store takes its
     // place. A file that can be read but not written (immutable, in a read-only folder, on a
-    // full disk) gives its values and keeps changes pending until it can be written. A file
+    // full disk) gives its values, those still in its write-ahead log included (read from a
+    // private copy, never writing beside the file), and keeps changes pending until it can be
+    // written. A file
     // that can't even be read is left alone, never written, and the values are kept in
     // memory. Each is reported in the log. A stored value of the wrong type or out of range
     // reads as absent, with one log line naming its key.
@@ -90,6 +92,8 @@ private:
     void open();
     OpenResult tryOpen(std::string& problem);
     OpenResult readOnlyFallback(std::string& problem);
+    int readImmutable(std::string& problem);
+    int readPrivateCopy(std::string& problem);
     int connect(const std::string& name, int flags);
     int readFile(std::string& problem);
     int makeWritable(std::string& problem);

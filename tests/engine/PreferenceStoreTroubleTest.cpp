@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 using engine::PreferenceStore;
 using engine::PrefType;
@@ -184,6 +185,70 @@ TEST_F(PreferenceStoreTroubleTest, AStoreThatCanOnlyBeReadGivesItsValuesAndNever
         EXPECT_TRUE(readFile(path) == original) << "the file is as it was";
         frozen.release();
         expectProfile(PreferenceStore(path));
+    }
+}
+
+// A run that ended without folding its write-ahead log into the file (a crash, a copy of the
+// folder without its "-shm") leaves its last commits in the log alone. A store that can then
+// only be read must still see them, and write nothing beside the player's files.
+TEST_F(PreferenceStoreTroubleTest, AStoreThatCanOnlyBeReadSeesTheCommitsStillInItsLog)
+{
+    struct Case {
+        const char* name;
+        bool freezeFolder;
+        bool freezeFiles;
+    };
+    const Case cases[] = {
+        {"read-only folder", true, false},
+        {"immutable file and log", false, true},
+        {"both", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory folder;
+        path = folder.file("prefs.sqlite");
+        writeProfile();
+        {
+            // Later progress, committed into the log and never folded into the file.
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            ASSERT_EQ(sqlite3_exec(db,
+                                   "PRAGMA journal_mode=WAL;"
+                                   "UPDATE prefs SET value = 80.0 WHERE key = 'Diamond' AND type = 'float';"
+                                   "INSERT OR REPLACE INTO prefs VALUES ('LevelCurentKey', 'int', 13)",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(db);
+        }
+        std::filesystem::remove(path + "-shm");
+        ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+        const std::string file = readFile(path), log = readFile(path + "-wal");
+        std::vector<std::unique_ptr<Immutable>> frozen;
+        if (c.freezeFiles) {
+            frozen.push_back(std::make_unique<Immutable>(path));
+            frozen.push_back(std::make_unique<Immutable>(path + "-wal"));
+        }
+        if (c.freezeFolder) frozen.push_back(std::make_unique<Immutable>(folder.path().string()));
+        for (const auto& f : frozen) {
+            if (!f->ok()) GTEST_SKIP() << "this filesystem can't make a file immutable";
+        }
+        {
+            PreferenceStore store(path);
+            EXPECT_FLOAT_EQ(store.getFloat("Diamond"), 80.0f);
+            EXPECT_EQ(store.getInt("LevelCurentKey"), 13);
+            EXPECT_EQ(store.getInt("Stamina"), 3);
+            EXPECT_TRUE(store.cannotSave());
+        }
+        frozen.clear();
+        EXPECT_TRUE(readFile(path) == file && readFile(path + "-wal") == log) << "the files are as they were";
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        if (c.freezeFolder) EXPECT_EQ(names, (std::vector<std::string>{"prefs.sqlite", "prefs.sqlite-wal"}));
+        const PreferenceStore reread(path);
+        EXPECT_FLOAT_EQ(reread.getFloat("Diamond"), 80.0f) << "nothing of the log was lost";
     }
 }
 

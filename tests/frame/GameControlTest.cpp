@@ -5,9 +5,11 @@
 #include "engine/core/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "profile/Player.h"
+#include "tests/support/FailingDisk.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/WorldFixture.h"
 
+#include <algorithm>
 #include <sstream>
 
 using engine::PlayerPrefs;
@@ -166,6 +168,42 @@ TEST_F(GameControlTest, ABonusDateInTheFutureWaitsForTheDayAfterIt)
     runner.run(splitScript("clock +86400\nrun 0.5\n"));
     EXPECT_EQ(Player::Diamond, 25);
     EXPECT_EQ(PlayerPrefs::GetString("TimeBonus"), "2024-03-03T00:00:00");
+}
+
+// A payment whose day can't be kept would come again at every start: while the store can't
+// save, the bonus waits, and comes once saving works again.
+TEST_F(GameControlTest, TheBonusWaitsWhileTheStoreCannotSave)
+{
+    PlayerPrefs::SetFloat("Diamond", 5);
+    PlayerPrefs::close();
+    FailingDisk disk;
+    PlayerPrefs::open(dir.file("prefs.sqlite"));
+    FailingDisk::full() = true;
+    PlayerPrefs::SetInt("Stamina", 9);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(PlayerPrefs::store().cannotSave());
+
+    std::ostringstream out;
+    HeadlessRunner runner(*world, 1.0 / 60.0, out);
+    start();
+    runner.run(splitScript("clock +301\nrun 0.5\nclock +301\nrun 0.5\n"));
+    EXPECT_EQ(Player::Diamond, 5);
+    EXPECT_FALSE(PlayerPrefs::HasKey("TimeBonus"));
+    const std::vector<std::string> lines = engine::Log::takeRecent();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("the bonus waits") != std::string::npos; }),
+              1)
+        << "said once";
+
+    FailingDisk::full() = false;
+    PlayerPrefs::Save();
+    ASSERT_FALSE(PlayerPrefs::store().cannotSave());
+    runner.run(splitScript("clock +301\nrun 0.5\n"));
+    EXPECT_EQ(Player::Diamond, 25);
+    PlayerPrefs::close();
+    const engine::PreferenceStore file(dir.file("prefs.sqlite"));
+    EXPECT_EQ(file.getString("TimeBonus"), "2024-03-01T00:00:00");
+    EXPECT_FLOAT_EQ(file.getFloat("Diamond"), 25.0f);
 }
 
 TEST_F(GameControlTest, ASecondTimerFromAReloadedSceneRemovesItself)

@@ -2,8 +2,6 @@
 // level, its pause and win popups, and the legacy screens, once by the runner's keys and once by
 // a controller's SDL events through the window's event mapper.
 #include "app/runner/HeadlessRunner.h"
-#include "engine/backend/EventMapper.h"
-#include "engine/backend/SDLWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
@@ -17,6 +15,7 @@
 #include "round/wagonController.h"
 #include "profile/Player.h"
 #include "tests/frontend/FlowFixture.h"
+#include "tests/support/DummyWindowPad.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -33,27 +32,21 @@ protected:
     {
         FlowFixture::SetUp();
         if (GetParam() == Device::Controller) {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            std::string problem;
-            window = engine::SDLWindow::open("test", glm::ivec2(800, 480), problem);
-            if (!window) GTEST_SKIP() << "no SDL window: " << problem;
-            events = std::make_unique<engine::EventMapper>(*window, engine::WindowActions{[](bool) {}, [] {}, [] {}});
-            engine::Screen::setSize(800, 480);
+            pad = std::make_unique<DummyWindowPad>();
+            if (!pad->ok()) GTEST_SKIP() << "no SDL window: " << pad->problem();
         }
         runner = std::make_unique<HeadlessRunner>(*world, 1.0 / 60.0, out);
     }
     void TearDown() override
     {
-        events.reset();
-        window.reset();
-        unsetenv("SDL_VIDEODRIVER");
+        pad.reset();
         FlowFixture::TearDown();
     }
 
     void frame(int n = 1)
     {
         for (int i = 0; i < n; ++i) {
-            if (events) events->beginFrame();
+            if (pad) pad->events().beginFrame();
             frames(1);
         }
     }
@@ -68,20 +61,14 @@ protected:
     // (Escape or B); then the frames a press through the pointer takes.
     void push(const std::string& what)
     {
-        if (events) {
+        if (pad) {
             const Uint8 button = what == "up"       ? SDL_CONTROLLER_BUTTON_DPAD_UP
                                  : what == "down"   ? SDL_CONTROLLER_BUTTON_DPAD_DOWN
                                  : what == "left"   ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
                                  : what == "right"  ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT
                                  : what == "back"   ? SDL_CONTROLLER_BUTTON_B
                                                     : SDL_CONTROLLER_BUTTON_A;
-            for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
-                SDL_Event e{};
-                e.type = type;
-                e.cbutton.button = button;
-                events->handle(e);
-                frame();
-            }
+            pad->press(button, [this] { frame(); });
         } else {
             const std::string key = what == "accept" ? "enter" : what == "launch" ? "space" : what;
             runner->run(splitScript("key " + key + "\nframes 1"));
@@ -132,8 +119,7 @@ protected:
 
     std::ostringstream out;
     std::unique_ptr<HeadlessRunner> runner;
-    std::unique_ptr<engine::SDLWindow> window;
-    std::unique_ptr<engine::EventMapper> events;
+    std::unique_ptr<DummyWindowPad> pad;
 };
 
 TEST_P(KeyboardWalkTest, FromTheSplashThroughTheMenuALevelAndItsPopups)

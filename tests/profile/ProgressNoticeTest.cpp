@@ -75,8 +75,9 @@ TEST(ProgressNoticeProcessTest, AStoreThatCanOnlyBeReadPlaysOnWithTheStoredProgr
                                 "run 1\ntap 0 0\nrun 3\nscene NewMainMenu\nrun 3\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json dump = nlohmann::json::parse(run.out.substr(run.out.rfind("\n{") + 1));
-    // The day's gem bonus comes on top of the stored gems, where a new player has 20.
-    EXPECT_GE(dump["player"]["Diamond"].get<int>(), 55);
+    // The stored gems, where a new player has 20; no day's bonus, which could not be kept as
+    // paid and would come again at every start.
+    EXPECT_EQ(dump["player"]["Diamond"], 55);
     EXPECT_EQ(dump["player"]["LevelCurent"], 12);
     EXPECT_EQ(dump["player"]["Score"], 40000);
     const std::vector<std::string> lines = dump["log"].get<std::vector<std::string>>();

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -55,13 +56,22 @@ TEST_F(DeveloperStartTest, StartingALevelGoesThroughItsTargetScreen)
     EXPECT_EQ(world->sceneName(), "NewGamePlay");
 }
 
+// The level sounds as one reached through the menus: the target's sound, then the level's music.
 TEST_F(DeveloperStartTest, TheRunnerStartsInTheLevelAskedFor)
 {
     TempDirectory data;
-    const GameRun run = runGame("--headless --level 82 --data-dir '" + data.path().string() + "'", "run 2.1\ndump\n");
+    const GameRun run =
+        runGame("--headless --level 82 --data-dir '" + data.path().string() + "'", "run 0.5\ndump\nrun 1.6\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const nlohmann::json state = nlohmann::json::parse(run.out);
+    const std::size_t split = run.out.find('\n');
+    const nlohmann::json atTarget = nlohmann::json::parse(run.out.substr(0, split));
+    EXPECT_EQ(atTarget["scene"], "Target");
+    EXPECT_EQ(atTarget["state"]["AudioManager.playing"], nlohmann::json({"SoundTarget"}));
+    const nlohmann::json state = nlohmann::json::parse(run.out.substr(split + 1));
     EXPECT_EQ(state["scene"], "NewGamePlay");
+    EXPECT_EQ(state["state"]["AudioManager.playing"], nlohmann::json({"MusicGame"}));
+    const std::vector<std::string> objects = state["objects"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::count(objects.begin(), objects.end(), "AudioManager"), 1) << "the level's own copy went";
     EXPECT_EQ(state["player"]["LevelCurent"], 82);
     const std::int64_t target = state["player"]["scoreTargetEndless"];
     EXPECT_GE(target, 275912 + 5000);

@@ -245,12 +245,15 @@ TEST_F(GameSettingsTest, TheFileLivesInTheDataFolderOrThePerUserConfigFolder)
 {
     EXPECT_EQ(GameSettings::pathFor("/tmp/run"), "/tmp/run/settings.json");
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string keptConfig = config ? config : "";
     setenv("XDG_CONFIG_HOME", "/home/x/.cfg", 1);
     EXPECT_EQ(GameSettings::pathFor(""), "/home/x/.cfg/hookstone/settings.json");
     unsetenv("XDG_CONFIG_HOME");
     setenv("HOME", "/home/y", 1);
     EXPECT_EQ(GameSettings::pathFor(""), "/home/y/.config/hookstone/settings.json");
     setenv("HOME", home.c_str(), 1);
+    if (config) setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "tests/ui/UiFixture.h"
 
-#include "engine/backend/EventMapper.h"
-#include "engine/backend/SDLWindow.h"
+#include "tests/support/DummyWindowPad.h"
+
 #include "engine/backend/VirtualPointer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/ui/Focus.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -32,32 +30,21 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        std::string problem;
-        window = engine::SDLWindow::open("test", glm::ivec2(800, 480), problem);
-        if (!window) GTEST_SKIP() << "no SDL window: " << problem;
-        events = std::make_unique<engine::EventMapper>(
-            *window, engine::WindowActions{[this](bool paused) { pauses += paused ? 1 : 0; }, [] {}, [] {}});
-        engine::Screen::setSize(800, 480);
+        pad = std::make_unique<DummyWindowPad>(
+            engine::WindowActions{[this](bool paused) { pauses += paused ? 1 : 0; }, [] {}, [] {}});
+        if (!pad->ok()) GTEST_SKIP() << "no SDL window: " << pad->problem();
+        events = &pad->events();
     }
     void TearDown() override
     {
         engine::KeyBindings::reset();
-        events.reset();
-        window.reset();
-        unsetenv("SDL_VIDEODRIVER");
+        pad.reset();
         UiFixture::TearDown();
     }
 
     void button(Uint8 which)
     {
-        for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.cbutton.button = which;
-            events->handle(e);
-            frame();
-        }
+        pad->press(which, [this] { frame(); });
         frame();
     }
     // A key pressed and let go, as SDL reports it: by its code and its place on the keyboard.
@@ -89,8 +76,8 @@ protected:
     }
     std::string focused() const { return engine::Focus::of(*world)->focusedName().value_or("none"); }
 
-    std::unique_ptr<engine::SDLWindow> window;
-    std::unique_ptr<engine::EventMapper> events;
+    std::unique_ptr<DummyWindowPad> pad;
+    engine::EventMapper* events = nullptr;
     int pauses = 0;
 };
 

@@ -1,0 +1,95 @@
+#include "tests/support/RunGame.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// What a text's pixels show over the pure blue background, in the rectangle of its glyphs
+// widened by its rim.
+struct Looks {
+    int darkestBlue = 255;   // the most opaque black rim shows as the least blue
+    int rimPixels = 0;       // pixels of the rim alone at its fullest (no white in them)
+    int fillPixels = 0;      // pixels of the fill at its fullest
+    int fillDarkestBlue = 255;
+};
+
+Looks look(const Screenshot& s, const nlohmann::json& text, int fullFill)
+{
+    const int rim = static_cast<int>(text["outlineWidth"].get<float>()) + 1;
+    const auto& g = text["glyphs"];
+    Looks l;
+    for (int y = std::max(0, g[1].get<int>() - rim); y < std::min(s.height(), g[1].get<int>() + g[3].get<int>() + rim); ++y) {
+        for (int x = std::max(0, g[0].get<int>() - rim); x < std::min(s.width(), g[0].get<int>() + g[2].get<int>() + rim); ++x) {
+            const Rgb c = s.at(x, y);
+            l.darkestBlue = std::min(l.darkestBlue, c.b);
+            if (c.r <= 4 && c.b < 250) ++l.rimPixels;
+            if (c.r >= fullFill - 4) {
+                ++l.fillPixels;
+                l.fillDarkestBlue = std::min(l.fillDarkestBlue, c.b);
+            }
+        }
+    }
+    return l;
+}
+
+// A white text with a black rim over blue, drawn at half opacity as a fade leaves it halfway,
+// and fully opaque: faded, rim and fill take the same alpha (the rim's stamps must not pile up
+// into a darker band, nor show through the fill); opaque, the rim is solid black.
+TEST(OutlineFade, AHalfFadedRimIsAsTranslucentAsItsFill)
+{
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDirectory dir;
+    std::ofstream(dir.file("script.txt")) << "scene WindowOutline\nframes 3\ndump\n";
+    const std::string shot = dir.file("shot.png");
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1000x24' '" HOOKSTONE_EXE "' --data-dir '";
+    command.append(dir.file("data")).append("' --content '" HOOKSTONE_TEST_DATA_DIR "/window-content' --script '");
+    command.append(dir.file("script.txt")).append("' --screenshot '").append(shot).append("' > '").append(dir.file("out"));
+    command.append("' 2>&1");
+    std::string printed;
+    // Two virtual displays started at once may pick the same number; the loser starts again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int status = std::system(command.c_str());
+        printed = readFile(dir.file("out"));
+        if (printed.find("Xvfb failed to start") != std::string::npos) continue;
+        ASSERT_EQ(status, 0) << printed;
+        break;
+    }
+    if (readFile(dir.file("data/hookstone.log")).find("drawn stamp by stamp") != std::string::npos)
+        GTEST_SKIP() << "this renderer can't compose a text with its rim";
+    nlohmann::json dump;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("{")) dump = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(dump.contains("texts")) << printed;
+    ASSERT_EQ(dump["texts"].size(), 2u);
+    const Screenshot s(shot);
+    ASSERT_TRUE(s.loaded()) << IMG_GetError();
+
+    // Ordered top to bottom: the half-faded text stands above the opaque one.
+    const auto& first = dump["texts"][0];
+    const auto& second = dump["texts"][1];
+    const bool firstIsFaded = first["color"][3].get<int>() < 255;
+    const Looks faded = look(s, firstIsFaded ? first : second, 128);
+    const Looks opaque = look(s, firstIsFaded ? second : first, 255);
+
+    // Half of black over blue 255 leaves 128 of blue; half of white over it 128, 128, 255.
+    EXPECT_GE(faded.darkestBlue, 120) << "the rim is more opaque than half";
+    EXPECT_GT(faded.rimPixels, 200) << "the rim shows";
+    EXPECT_GT(faded.fillPixels, 200) << "the fill shows";
+    EXPECT_GE(faded.fillDarkestBlue, 245) << "the rim shows through the fill";
+
+    EXPECT_LE(opaque.darkestBlue, 4) << "an opaque rim is solid";
+    EXPECT_GT(opaque.rimPixels, 200);
+    EXPECT_GT(opaque.fillPixels, 200);
+}
+
+} // namespace
