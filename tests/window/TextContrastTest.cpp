@@ -148,6 +148,7 @@ const Screen screens[] = {
     {"LegacyWinNameBox", "--dt 0.5", played + "set TimeScript.legacyFrontEnd true\nscene GamePlay\nrun 2\nset Player.Score 999999\nrun 62\n",
      {"Your name", "$ 999,999"}},
     {"QuitQuestion", "", menu + "key back\nrun 1\n", {"Quit the game?"}},
+    {"LegacyQuitQuestion", "", played + "scene Menu\nrun 1\nkey back\nrun 1\n", {"Quit the game?"}},
     // The legacy questions open over the pause board and the end panel, both drawn above the old world-sprite cards.
     {"LegacyLeaveQuestion", "", played + legacyRound + "click PauseStyle\nrun 1.5\nclick home\nrun 1\n", {"Leave for the menu?"}},
     {"LegacyRestartQuestion", "", played + legacyRound + "click PauseStyle\nrun 1.5\nclick restart\nrun 1\n",
