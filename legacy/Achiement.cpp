@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "legacy/TimeScript.h"
 
 bool Achiement::opensList() const { return gameObject().name() == "achievement"; }
@@ -10,7 +9,7 @@ bool Achiement::opensList() const { return gameObject().name() == "achievement";
 void Achiement::Update()
 {
     // One of the popup's buttons answers the back key, so it closes once.
-    if (opensList() || !engine::Input::backPressed()) return;
+    if (opensList() || !takeBack()) return;
     TimeScript::newAchie = false;
     closePopup();
 }

@@ -1,13 +1,15 @@
 #include "legacy/CloseAchievement.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/input/Input.h"
 #include "legacy/MenuController.h"
 #include "legacy/TimeScript.h"
 
 void CloseAchievement::Update()
 {
-    if (!engine::Input::backPressed()) return;
+    if (!takeBack()) return;
+    // Opened from the level's new-achievement popup, the list still holds that popup's flag:
+    // left set, the end panel would never come back.
+    TimeScript::newAchie = false;
     MenuController::isArchievement = false;
     closePopup();
 }

@@ -6,13 +6,18 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "legacy/MenuController.h"
+#include "legacy/SceneObjects.h"
 
 bool Help::stop = false;
 
 void Help::declareFields(engine::Fields& fields) { fields("zoom", zoom); }
 
 // A page left open when its scene went leaves the flag set; a new page starts closed.
-void Help::Awake() { stop = false; }
+void Help::Awake()
+{
+    stop = false;
+    SceneObjects::showGemCounter(gameObject().world(), false);
+}
 
 void Help::Update()
 {
@@ -29,6 +34,7 @@ void Help::Update()
     if (transform().growScale(-step).x > 0) return;
     engine::World& world = gameObject().world();
     if (world.find("Setting(Clone)") == nullptr) MenuController::setting = false;
+    SceneObjects::showGemCounter(world, true);
     world.destroy(&gameObject());
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/SpriteButton.h"
+#include "legacy/LegacyPopup.h"
 
 void LegacyButton::declareFields(engine::Fields& fields)
 {
@@ -26,4 +26,6 @@ void LegacyButton::closePopup() const { gameObject().world().destroy(&popup()); 
 
 bool LegacyButton::isYes() const { return gameObject().name() == "yes"; }
 
-bool LegacyButton::backOnNoSide() const { return !isYes() && engine::Input::backPressed(); }
+bool LegacyButton::takeBack() const { return LegacyPopup::takeBackFor(gameObject()); }
+
+bool LegacyButton::backOnNoSide() const { return !isYes() && takeBack(); }

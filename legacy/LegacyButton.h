@@ -26,6 +26,8 @@ protected:
     void closePopup() const;
     // A question popup tells its two buttons apart by the object name "yes".
     bool isYes() const;
+    // Claims the back key when this button's popup is the newest open: one press, one popup.
+    bool takeBack() const;
     // The back key answers a question popup through its no side only, so one press closes it once.
     bool backOnNoSide() const;
 };

@@ -9,11 +9,11 @@
 #include "engine/core/StaticFields.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/VirtualScreen.h"
 #include "frontend/LegacyScreens.h"
 #include "inhabitants/ItemManager.h"
+#include "legacy/LegacyPopup.h"
 #include "legacy/TimeScript.h"
 #include "legacy/checkcheck.h"
 #include "profile/Player.h"
@@ -102,7 +102,7 @@ void MenuController::Update()
         delay[i] = static_cast<float>(engine::Random::range(3, 8));
     }
     engine::World& world = gameObject().world();
-    if (engine::Input::backPressed() && !exitGame && !world.sceneIsLoaded("Target") && !isArchievement && !setting) {
+    if (!exitGame && !world.sceneIsLoaded("Target") && !isArchievement && !setting && LegacyPopup::takeBackForScreen(world)) {
         exitGame = true;
         world.instantiate("QuestionExitGame", glm::vec3(0.0f));
     }
@@ -128,7 +128,9 @@ void MenuController::countSecretPress()
 
 void MenuController::OnGUI()
 {
-    if (gameObject().world().sceneIsLoaded("Target") || isArchievement || setting || exitGame) return;
+    const engine::World& world = gameObject().world();
+    // Drawn over every sprite, the buttons would show through an open popup and take its clicks.
+    if (world.sceneIsLoaded("Target") || isArchievement || setting || exitGame || LegacyPopup::anyOpen(world)) return;
     VirtualScreen::use();
     if (engine::GUI::Button(kAchievementButton, engine::GUIContent(), btAchementStyle)) {
         countSecretPress();

@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "inhabitants/ItemManager.h"
 #include "legacy/TimeScript.h"
@@ -18,7 +17,7 @@ int NoTryAgain::checkpointOf(int level)
 
 void NoTryAgain::Update()
 {
-    if (!engine::Input::backPressed()) return;
+    if (!takeBack()) return;
     TimeScript::questionTryAgain = false;
     closePopup();
 }

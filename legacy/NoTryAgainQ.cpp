@@ -2,14 +2,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "legacy/TimeScript.h"
 #include "profile/Player.h"
 
 void NoTryAgainQ::Update()
 {
-    if (!engine::Input::backPressed()) return;
+    if (!takeBack()) return;
     TimeScript::questionGoMenu = false;
     closePopup();
 }

@@ -14,3 +14,9 @@ void SceneObjects::setActive(const engine::World& world, const std::string& name
 {
     if (engine::GameObject* object = findEvenHidden(world, name)) object->setActive(active);
 }
+
+void SceneObjects::showGemCounter(const engine::World& world, bool show)
+{
+    setActive(world, "KimCuong", show);
+    setActive(world, "diamond", show);
+}

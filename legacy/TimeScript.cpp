@@ -8,13 +8,13 @@
 #include "engine/core/StaticFields.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/GUI.h"
 #include "frame/VirtualScreen.h"
 #include "frontend/LegacyScreens.h"
 #include "frontend/Target.h"
 #include "inhabitants/InstanceItem.h"
+#include "legacy/LegacyPopup.h"
 #include "profile/Player.h"
 #include "round/ControllerApplication.h"
 #include "round/GamePlayControl.h"
@@ -149,7 +149,7 @@ void TimeScript::Update()
     if (backOpensBoard()) pauseRound();
     if (paused) {
         const bool over = times < 1;
-        if (over && engine::Input::backPressed() && !questionGoMenu && !questionTryAgain)
+        if (over && !questionGoMenu && !questionTryAgain && LegacyPopup::takeBackForScreen(gameObject().world()))
             openQuestion("QuestionBackMenu", questionGoMenu);
         return;
     }
@@ -165,9 +165,9 @@ void TimeScript::Update()
 // the round on the back key too but has no board to open here, which would leave it stuck.
 bool TimeScript::backOpensBoard() const
 {
-    if (!engine::Input::backPressed() || times < 1) return false;
-    if (questionGoMenu || questionTryAgain || newAchie) return false;
-    return gameObject().world().find("boadMenu(Clone)") == nullptr;
+    if (times < 1 || questionGoMenu || questionTryAgain || newAchie) return false;
+    const engine::World& world = gameObject().world();
+    return world.find("boadMenu(Clone)") == nullptr && LegacyPopup::takeBackForScreen(world);
 }
 
 void TimeScript::countDown(float dt)
@@ -282,7 +282,7 @@ void TimeScript::LeaderBoard()
 void TimeScript::OnGUI()
 {
     VirtualScreen::use();
-    if (questionGoMenu || questionTryAgain || newAchie) return;
+    if (questionGoMenu || questionTryAgain || newAchie || LegacyPopup::anyOpen(gameObject().world())) return;
     if (paused && times < 1) drawEndPanel();
     GUI::Label(kLevelPlate, engine::GUIContent(), LevelBGStyle);
     GUI::Label(kTimePlate, engine::GUIContent(), TimeBGStyle);

@@ -2,13 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "legacy/MenuController.h"
 #include "services/khungLang.h"
 
 void exitSetting::Update()
 {
-    if (engine::Input::backPressed()) close();
+    if (takeBack()) close();
 }
 
 void exitSetting::OnMouseDown() { close(); }

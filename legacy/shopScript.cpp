@@ -4,11 +4,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/StaticFields.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/GUI.h"
 #include "frame/VirtualScreen.h"
 #include "frontend/Target.h"
 #include "inhabitants/InstanceItem.h"
+#include "legacy/LegacyPopup.h"
 #include "legacy/TimeScript.h"
 #include "legacy/itemController.h"
 #include "profile/Player.h"
@@ -51,7 +51,7 @@ void shopScript::Start()
 
 void shopScript::Update()
 {
-    if (!engine::Input::backPressed() || TimeScript::questionGoMenu) return;
+    if (TimeScript::questionGoMenu || !LegacyPopup::takeBackForScreen(gameObject().world())) return;
     TimeScript::questionGoMenu = true;
     gameObject().world().instantiate("QuestionBackMenu", glm::vec3(0.0f));
 }

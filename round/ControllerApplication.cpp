@@ -69,6 +69,7 @@ void ControllerApplication::OnApplicationPause(bool pauseStatus)
 // popup from opening twice.
 void ControllerApplication::pauseLevel()
 {
+    if (const GamePlayControl* control = GamePlayControl::Instance(); control != nullptr && control->isOver()) return;
     GamePlayControl::paused = true;
     if (AudioManager* audio = AudioManager::Instance()) audio->SoundTimeUpStop();
     if (wagonController::Instance != nullptr) wagonController::Instance->setAnimationMan(0);

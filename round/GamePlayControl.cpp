@@ -250,6 +250,7 @@ void GamePlayControl::MagnetClick()
 
 void GamePlayControl::btPauseClick()
 {
+    if (isOver()) return;
     if (audio()) audio()->SoundClickPlay();
     showPausePopup();
 }

@@ -62,6 +62,9 @@ public:
     // Opens the pause popup, which pauses the level.
     void showPausePopup();
 
+    // The level has ended, or its time is out and the end is on its way: nothing pauses it then,
+    // so no pause popup opens over the win or lose popup to resume a finished level.
+    bool isOver() const { return over_ || time <= 0; }
     // Nothing is left to play for: the ground is empty and the hook carries nothing.
     bool levelCleared() const;
     // The level stands for its pause popup or its end, whatever else lifts a pause.

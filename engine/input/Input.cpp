@@ -31,12 +31,21 @@ void Input::release()
     s.up = true;
 }
 
+bool Input::takeBack()
+{
+    State& s = state();
+    if (!s.back || s.backTaken) return false;
+    s.backTaken = true;
+    return true;
+}
+
 void Input::endFrame()
 {
     State& s = state();
     s.down = false;
     s.up = false;
     s.back = false;
+    s.backTaken = false;
     s.backspace = false;
     s.enter = false;
     s.moved = false;

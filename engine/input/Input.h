@@ -30,6 +30,9 @@ public:
     }
     // The back key (Escape, a phone's back button) went down this frame.
     static bool backPressed() { return state().back; }
+    // Claims this frame's back key for one reader: true for the first taker only, so a press
+    // answered by one screen is not answered again by another updated after it.
+    static bool takeBack();
     // UTF-8 text typed this frame, and the two editing keys.
     static const std::string& inputString() { return state().typed; }
     static bool backspacePressed() { return state().backspace; }
@@ -61,6 +64,7 @@ private:
         bool held = false;
         bool up = false;
         bool back = false;
+        bool backTaken = false;
         bool backspace = false;
         bool enter = false;
         bool moved = false;

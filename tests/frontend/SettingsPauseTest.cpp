@@ -167,6 +167,37 @@ TEST_F(SettingsPauseTest, LeavingThroughThePausePopupDropsTheLevelsTakings)
     }
 }
 
+// Opened over the win or lose popup, the pause popup's resume (or Escape) would set a finished
+// level going again; so once the level is over, or its time is out and the end due, neither
+// the pause button nor Escape opens it.
+TEST_F(SettingsPauseTest, AfterTheLevelsEndNeitherThePauseButtonNorEscapeOpensThePause)
+{
+    struct Case {
+        const char* name;
+        std::int64_t money; // against the target of 900; -1: the time runs out, no end yet
+    };
+    for (const Case c : {Case{"won", 5000}, Case{"lost", 100}, Case{"time out, end due", -1}}) {
+        SCOPED_TRACE(c.name);
+        loadPopupLevel();
+        if (c.money >= 0) endLevel(c.money);
+        for (const bool escape : {false, true}) {
+            if (c.money < 0) session().time = 0;
+            if (escape) {
+                engine::Input::pressBack();
+                frames(1, dt);
+            } else {
+                session().btPauseClick();
+            }
+            EXPECT_FALSE(pause().gameObject().activeSelf()) << (escape ? "Escape" : "the pause button");
+        }
+        step(popupSeconds + 0.05);
+        EXPECT_FALSE(pause().gameObject().activeSelf());
+        if (c.money >= 0) {
+            EXPECT_TRUE(GamePlayControl::paused) << "the finished level stays stopped";
+        }
+    }
+}
+
 // Escape skips a tip that holds the level, so the next one opens the pause popup; while a tip
 // holds nothing, Escape pauses at once and the tip stays.
 TEST_F(SettingsPauseTest, TheBackKeySkipsATipThatHoldsTheLevel)

@@ -156,6 +156,49 @@ TEST_F(LegacyMenuTest, HelpAndInfoPagesNeverOpenTwiceOrTogether)
     EXPECT_NE(world->find("diamond"), nullptr);
 }
 
+// The menu's immediate-mode buttons and gem counter are drawn over every sprite: while the
+// info or help page is up, even as it grows open, they are not drawn (so the buttons take no
+// press), and the back key is the page's alone: it never also asks to quit. The help page
+// answers it once it is open.
+TEST_F(LegacyMenuTest, AnOpenPageCoversTheMenusButtonsAndTakesTheBackKeyAlone)
+{
+    struct Case {
+        const char* button;
+        const char* page;
+        bool closesWhileGrowing;
+    };
+    const auto buttonsDrawn = [] {
+        int n = 0;
+        for (const auto& b : engine::GUI::drawnButtons()) n += b.style.starts_with("bt") ? 1 : 0;
+        return n;
+    };
+    for (const Case c : {Case{"info", "Info(Clone)", true}, Case{"help", "Help(Clone)", false}}) {
+        SCOPED_TRACE(c.page);
+        load("Menu");
+        frames(1);
+        ASSERT_EQ(buttonsDrawn(), 3);
+        press(c.button);
+        frames(2);
+        EXPECT_EQ(buttonsDrawn(), 0) << "the buttons show through the page";
+        EXPECT_EQ(world->find("KimCuong"), nullptr) << "the gem counter shows over the page";
+        engine::Input::pressBack();
+        frames(2);
+        EXPECT_EQ(count("QuestionExitGame(Clone)"), 0) << "the press was the page's";
+        EXPECT_FALSE(MenuController::exitGame);
+        seconds(1.0);
+        if (!c.closesWhileGrowing) {
+            ASSERT_EQ(count(c.page), 1);
+            engine::Input::pressBack();
+            seconds(1.0);
+        }
+        EXPECT_EQ(count(c.page), 0);
+        EXPECT_EQ(count("QuestionExitGame(Clone)"), 0);
+        frames(1);
+        EXPECT_EQ(buttonsDrawn(), 3) << "back once the page has gone";
+        EXPECT_NE(world->find("KimCuong"), nullptr);
+    }
+}
+
 TEST_F(LegacyMenuTest, TheLoadingBarFillsIn600FramesThenOpensTheMenu)
 {
     const std::pair<int, int> widths[] = {{0, 0}, {1, 0}, {2, 1}, {300, 210}, {599, 420}, {600, 421}, {900, 421}};

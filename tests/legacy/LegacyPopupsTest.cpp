@@ -1,15 +1,72 @@
 #include "tests/legacy/LegacyMenuFixture.h"
 
+#include "legacy/LegacyPopup.h"
 #include "legacy/MenuPauseScript.h"
 #include "legacy/TimeScript.h"
 #include "legacy/questionZoom.h"
 #include "profile/Player.h"
+
+#include <string>
+#include <vector>
 
 using engine::PlayerPrefs;
 
 namespace {
 
 using LegacyPopupsTest = LegacyMenuFixture;
+
+// Answers the back key as a popup's close button does (closing its popup at once, as the
+// popups do) or, outside any popup, as a screen asking its question does.
+class BackAnswer : public engine::Component {
+public:
+    int* answers = nullptr;
+    void Update() override
+    {
+        engine::Transform* popup = transform().parent();
+        const bool taken = popup == nullptr ? LegacyPopup::takeBackForScreen(gameObject().world()) : LegacyPopup::takeBackFor(gameObject());
+        if (!taken) return;
+        ++*answers;
+        if (popup != nullptr) gameObject().world().destroy(&popup->gameObject());
+    }
+};
+
+// One back press does one thing, whichever of the screen and its popups the frame updates
+// first: the newest open popup closes, nothing behind it answers, and the screen answers
+// only when no popup is open.
+TEST_F(LegacyPopupsTest, OneBackPressGoesToTheNewestPopupWhateverTheUpdateOrder)
+{
+    struct Case {
+        const char* order; // s: the screen, p: a popup, in the order they are made and updated
+        std::vector<int> answers; // by the same order
+    };
+    const Case cases[] = {
+        {"s", {1}}, {"sp", {0, 1}}, {"ps", {1, 0}}, {"spp", {0, 0, 1}}, {"pps", {0, 1, 0}}, {"psp", {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        const std::string order = c.order;
+        std::vector<int> answers(order.size(), 0);
+        std::vector<engine::Ref<engine::GameObject>> made;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            engine::GameObject* root = world->createObject(order[i] == 's' ? "screen" : "popup");
+            engine::GameObject* answering = root;
+            if (order[i] == 'p') {
+                root->addComponent<LegacyPopup>();
+                answering = world->createObject("close");
+                answering->transform().setParent(&root->transform());
+            }
+            answering->addComponent<BackAnswer>()->answers = &answers[i];
+            made.push_back(root);
+        }
+        frames(1);
+        EXPECT_EQ(LegacyPopup::anyOpen(*world), order.find('p') != std::string::npos);
+        engine::Input::pressBack();
+        frames(1);
+        EXPECT_EQ(answers, c.answers);
+        for (const auto& root : made) world->destroy(root.get());
+        frames(1);
+    }
+}
 
 TEST_F(LegacyPopupsTest, ThePauseBoardSettlesAndResumesTheRoundOnceItHasSlidAway)
 {

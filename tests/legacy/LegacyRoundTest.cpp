@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "legacy/Achiement.h"
 #include "round/GamePlayControl.h"
 #include "services/GameSettings.h"
 #include "services/SocialPlatform.h"
@@ -196,6 +197,38 @@ TEST_F(LegacyRoundTest, TheBackKeyOnTheEndPanelAsksOnceAboutTheMenu)
     pressBack();
     frames(1);
     EXPECT_LE(count("QuestionBackMenu(Clone)"), 1);
+}
+
+// The new-achievement popup over the end panel takes the back key alone; the question about
+// the menu waits for the next press. Closed from the achievements list it opens, it leaves the
+// end panel showing again too.
+TEST_F(LegacyRoundTest, TheBackKeyClosesTheNewAchievementPopupAloneAndTheEndPanelReturns)
+{
+    for (const bool throughList : {false, true}) {
+        SCOPED_TRACE(throughList ? "from the achievements list" : "on the popup");
+        TimeScript::newAchie = false;
+        TimeScript::questionGoMenu = false;
+        engine::PlayerPrefs::SetInt("LevelHighest", 14);
+        startRound(15, 10000, 1000);
+        endRound();
+        ASSERT_EQ(count("NewAchie(Clone)"), 1);
+        if (throughList) {
+            engine::Transform* button = world->find("NewAchie(Clone)")->transform().find("achievement");
+            ASSERT_NE(button, nullptr);
+            button->gameObject().getComponent<Achiement>()->OnMouseDown();
+            frames(1);
+            ASSERT_EQ(count("Achievements(Clone)"), 1);
+        }
+        pressBack();
+        frames(1);
+        EXPECT_EQ(count("NewAchie(Clone)"), 0);
+        EXPECT_EQ(count("Achievements(Clone)"), 0);
+        EXPECT_EQ(count("QuestionBackMenu(Clone)"), 0) << "the same press asked about the menu";
+        EXPECT_FALSE(TimeScript::newAchie);
+        EXPECT_TRUE(drawn("$ 10,000")) << "the end panel is back";
+        pressBack();
+        EXPECT_EQ(count("QuestionBackMenu(Clone)"), 1);
+    }
 }
 
 TEST_F(LegacyRoundTest, TheBackKeyWhileTheRoundRunsOpensThePauseBoardOnce)

@@ -14,7 +14,9 @@ TEST(LegacyStartTest, TheLegacyStartReachesTheMenuWhoseSpriteAndImmediateButtons
 {
     TempDirectory data;
     const std::string args = "--headless --legacy --data-dir '" + data.path().string() + "'";
-    GameRun run = runGame(args, "frames 599\ndump\nframes 1\nclick help\nframes 2\ndump\nclick btPlayStyle\nframes 3\ndump\n");
+    // The help page hides the menu's immediate buttons while it is up: it is closed before play.
+    GameRun run = runGame(args, "frames 599\ndump\nframes 1\nclick help\nframes 2\ndump\nframes 60\nclick exit\nframes 60\n"
+                                "click btPlayStyle\nframes 3\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream out(run.out);
     std::vector<nlohmann::json> dumps;

@@ -117,6 +117,12 @@ std::ostream& operator<<(std::ostream& o, const Screen& s) { return o << s.name;
 const std::string played = "pref set LevelCurentKey int 8\npref set LevelHighestKey int 8\npref set ScorePlayer float 12450\n"
                            "pref set Diamond int 35\n";
 const std::string menu = played + "scene NewMainMenu\nrun 1\n";
+// The legacy level at level 12, whose end asks nothing about achievements; its tips already seen.
+const std::string legacyRound = "pref set LevelHighest int 50\npref set tipQuyAnTrom int 1\npref set tipQuyNamCham int 1\n"
+                                "pref set tipPhuThuy int 1\npref set tipTraiTim int 1\npref set tipThienThan int 1\n"
+                                "set TimeScript.legacyFrontEnd true\nset Player.LevelCurent 12\nscene GamePlay\nrun 3\n";
+// The clock run out (in big steps) short of the target.
+const std::string lostLegacyRound = "set Player.scoreTargetEndless 999999\nrun 62\n";
 
 // Every screen a player reaches that draws text (the legacy loading screen draws none).
 const Screen screens[] = {
@@ -142,6 +148,14 @@ const Screen screens[] = {
     {"LegacyWinNameBox", "--dt 0.5", played + "set TimeScript.legacyFrontEnd true\nscene GamePlay\nrun 2\nset Player.Score 999999\nrun 62\n",
      {"Your name", "$ 999,999"}},
     {"QuitQuestion", "", menu + "key back\nrun 1\n", {"Quit the game?"}},
+    {"LegacyQuitQuestion", "", played + "scene Menu\nrun 1\nkey back\nrun 1\n", {"Quit the game?"}},
+    // The legacy questions open over the pause board and the end panel, both drawn above the old world-sprite cards.
+    {"LegacyLeaveQuestion", "", played + legacyRound + "click PauseStyle\nrun 1.5\nclick home\nrun 1\n", {"Leave for the menu?"}},
+    {"LegacyRestartQuestion", "", played + legacyRound + "click PauseStyle\nrun 1.5\nclick restart\nrun 1\n",
+     {"Start the run over from the first level?"}},
+    {"LegacyTryAgainQuestion", "--dt 0.5", played + legacyRound + lostLegacyRound + "click moreStyle\nrun 1\n", {"Try this level again?"}},
+    {"LegacyTryAgain", "--dt 0.5", played + legacyRound + lostLegacyRound + "click replayStyle\nrun 1\n",
+     {"Play again for 2 gems?", "No: back to the last checkpoint"}},
     {"AdBanner", "", menu + "ads banner loaded\nrun 1\n", {"Dig for gold"}},
     {"AdInterstitial", "--level 9", "run 3\nads interstitial loaded\nset GameControl.count_game 3\nset Player.Score 999999\nset GamePlayControl.countItems 0\nrun 3\n",
      {"HOOKSTONE", "Dig deeper"}},
