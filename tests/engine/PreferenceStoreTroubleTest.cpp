@@ -246,7 +246,9 @@ TEST_F(PreferenceStoreTroubleTest, AStoreThatCanOnlyBeReadSeesTheCommitsStillInI
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
-        if (c.freezeFolder) EXPECT_EQ(names, (std::vector<std::string>{"prefs.sqlite", "prefs.sqlite-wal"}));
+        if (c.freezeFolder) {
+            EXPECT_EQ(names, (std::vector<std::string>{"prefs.sqlite", "prefs.sqlite-wal"}));
+        }
         const PreferenceStore reread(path);
         EXPECT_FLOAT_EQ(reread.getFloat("Diamond"), 80.0f) << "nothing of the log was lost";
     }
