@@ -14,7 +14,9 @@ namespace {
 
 std::size_t toasts(const std::vector<std::string>& lines)
 {
-    const std::string toast = std::string("toast: ") + ProgressNotice::text;
+    // Appended rather than joined with +: GCC 12 at -O2 warns falsely on the joined form.
+    std::string toast = "toast: ";
+    toast += ProgressNotice::text;
     return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), toast));
 }
 
