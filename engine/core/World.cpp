@@ -315,6 +315,7 @@ void World::loadSceneNow(const std::string& sceneName)
     }
     clearScene();
     sceneName_ = name;
+    ++sceneLoads_;
     ObjectLoader loader(*this, file);
     std::vector<GameObject*> roots = loader.buildScene(*scene);
     for (GameObject* root : roots) awaken(*root);

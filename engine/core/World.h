@@ -85,6 +85,8 @@ public:
     void loadScene(const std::string& name);
     void loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // Counts the scenes loaded, so a reload of the same scene tells as a new screen too.
+    long sceneLoads() const { return sceneLoads_; }
     bool sceneIsLoaded(const std::string& name) const { return sceneName_ == name; }
 
     // --- what the world owns beside its objects ---
@@ -137,6 +139,7 @@ private:
     WorldPart<Physics2D> physics_{nullptr, nullptr};
     WorldPart<FrameDraws> draws_{nullptr, nullptr};
     long activityVersion_ = 0;
+    long sceneLoads_ = 0;
     long contentVersion_ = 0;
     long enablingVersion_ = 0;
     // Each only grows, so their sum changes with any of them.

@@ -151,10 +151,13 @@ void Focus::navigate()
         releaseNext_ = false;
         Input::release();
     }
-    if (playKeys_) {
+    // A new screen starts without the ring: a key pressed twice on the last screen must not
+    // press whatever button of this one lies nearest.
+    if (playKeys_ || world_.sceneLoads() != seenScene_) {
+        seenScene_ = world_.sceneLoads();
         focused_.reset();
         lostFrom_.reset();
-        return;
+        if (playKeys_) return;
     }
     const bool keyed = Input::anyNavPressed();
     const bool changed = world_.activityVersion() != seenActivity_;
@@ -196,7 +199,7 @@ void Focus::refresh(const std::vector<Target>& all)
         lostFrom_ = focused_->center();
     }
     // Until the next key the focus keeps to the button nearest where the lost one was, so the
-    // buttons of a popup growing in (or of the next screen) take it as they come.
+    // buttons of a popup growing in take it as they come.
     focused_.reset();
     float best = std::numeric_limits<float>::max();
     for (const Target& t : all) {

@@ -74,6 +74,7 @@ private:
     bool playKeys_ = false;
     bool releaseNext_ = false;
     long seenActivity_ = -1;
+    long seenScene_ = 0;
 };
 
 } // namespace engine

@@ -62,6 +62,26 @@ TEST_F(KeyboardMenuTest, SpaceInTheMenuShowsTheFocusAndBuysNothingUntilAnItemIsF
     }
 }
 
+// An impatient second Enter on the splash lands on the menu: a new screen starts without the
+// ring, so that press only shows it and buys nothing.
+TEST_F(KeyboardMenuTest, AKeyPressedOnTheSplashAndAgainInTheMenuBuysNothing)
+{
+    PlayerPrefs::SetInt("LevelCurentKey", 4);
+    PlayerPrefs::SetFloat("ScorePlayer", 5000);
+    Player::LoadInfoPlayer();
+    load("PlashScreen");
+    runner = std::make_unique<HeadlessRunner>(*world, 1.0 / 60.0, out);
+    run("frames 30\nkey enter\nframes 2");
+    ASSERT_EQ(untilSceneChanges(3), "NewMainMenu");
+    run("frames 30");
+    const double money = Player::Score;
+    EXPECT_TRUE(dump()["focus"].is_null()) << "the splash's focus is not carried over";
+    EXPECT_FALSE(key("enter").is_null());
+    run("frames 30");
+    EXPECT_EQ(Player::Score, money);
+    EXPECT_EQ(world->sceneName(), "NewMainMenu");
+}
+
 TEST_F(KeyboardMenuTest, ThePlayButtonIsReachedAndPressedByKeys)
 {
     enterMenu();
