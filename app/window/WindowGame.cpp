@@ -105,8 +105,6 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
             return 1;
         }
     }
-    // Sound sources take their channels when made, so the device opens before the world.
-    engine::AudioDevice::openForWindow();
     const int status = runWorld(*window, options, scripted ? &scriptText : nullptr, recorder.get());
     engine::AudioDevice::close();
     if (!scripted) rememberWindow(*window, GameSettings::pathFor(options.dataDir));
@@ -168,6 +166,11 @@ void WindowGame::present(const glm::vec4& background)
     window_.present();
     if (fades_) fade_.shown(fadeTime());
     stats_.presented();
+    // Opening the sound card takes 20 to 300 ms; the player sees the first frame meanwhile.
+    if (!audioOpened_) {
+        audioOpened_ = true;
+        engine::AudioDevice::openForWindow();
+    }
     if (!scripted_) return;
     // A script's input is its own: only keep the window's size and answer the system.
     SDL_Event e;
