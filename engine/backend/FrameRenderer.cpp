@@ -1,6 +1,7 @@
 #include "engine/backend/FrameRenderer.h"
 
 #include "engine/backend/PixelSteps.h"
+#include "engine/backend/ShownPart.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteAsset.h"
 
@@ -183,32 +184,6 @@ void FrameRenderer::render(bool texts)
     if (overlay_) overlay_();
 }
 
-bool FrameRenderer::shownPart(const SpriteAsset& asset, const SDL_Rect& view, SpriteRaster& raster, GeometryBatch::Corners& corners)
-{
-    const float aspect = asset.pixelSize.y / std::max(asset.pixelSize.x, 1e-6f);
-    if (double(raster.pixelWidth()) * raster.pixelHeight(aspect) * 4.0 < double(SpriteTextures::largeBytes)) return true;
-    // Corners go round the quad from the picture's top left; only an upright one is cut.
-    const glm::vec2 across = corners[1] - corners[0];
-    const glm::vec2 down = corners[3] - corners[0];
-    if (std::abs(across.y) > 0.01f || std::abs(down.x) > 0.01f || std::abs(across.x) < 1.0f || std::abs(down.y) < 1.0f) return true;
-    // The fractions of each side inside the view, widened to whole sixteenths so a slight move draws the same raster.
-    const auto shown = [](float from, float length, float lo, float hi, int& first, int& last) {
-        float a = (lo - from) / length, b = (hi - from) / length;
-        if (a > b) std::swap(a, b);
-        first = std::clamp(static_cast<int>(std::floor(a * 16.0f)), 0, 16);
-        last = std::clamp(static_cast<int>(std::ceil(b * 16.0f)), 0, 16);
-    };
-    std::array<int, 4> part;
-    shown(corners[0].x, across.x, float(view.x), float(view.x + view.w), part[0], part[2]);
-    shown(corners[0].y, down.y, float(view.y), float(view.y + view.h), part[1], part[3]);
-    if (part[2] <= part[0] || part[3] <= part[1]) return false;
-    raster = SpriteRaster{snapUpToStep(std::abs(across.x)), snapUpToStep(std::abs(down.y)), part};
-    const glm::vec2 origin = corners[0];
-    const auto at = [&](int u, int v) { return origin + across * (float(u) / 16.0f) + down * (float(v) / 16.0f); };
-    corners = {at(part[0], part[1]), at(part[2], part[1]), at(part[2], part[3]), at(part[0], part[3])};
-    return true;
-}
-
 void FrameRenderer::drawSprite(const SpriteDraw& d)
 {
     if (d.color.a <= 0.0f) return;
@@ -225,7 +200,7 @@ void FrameRenderer::drawSprite(const SpriteDraw& d)
     SpriteRaster raster{snapUpToStep(rasterWidth(d, *asset))};
     SDL_Rect view;
     clipRect(ClipRect{}, map, view);
-    if (!shownPart(*asset, view, raster, corners)) return;
+    if (!shownPart(asset->pixelSize, view, raster, corners)) return;
     SDL_Texture* texture = sprites_.get(*asset, d.sprite, raster);
     if (texture == nullptr) return;
     SDL_Rect clip;

@@ -76,9 +76,6 @@ private:
     void render(bool texts = true);
     std::vector<Item> drawingOrder();
     float rasterWidth(const SpriteDraw& d, const SpriteAsset& asset) const;
-    // For a large sprite: the raster and corners of only what `view` shows of it, as large as
-    // it is drawn; false when none of it shows. Others are left as they are.
-    static bool shownPart(const SpriteAsset& asset, const SDL_Rect& view, SpriteRaster& raster, GeometryBatch::Corners& corners);
     void drawSprite(const SpriteDraw& d);
     void drawLine(const LineDraw& d);
     void drawText(const TextDraw& d);
