@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -108,6 +110,10 @@ void FrameRenderer::draw(const glm::vec4& background)
     frame_.texts = DrawQueue::texts();
     frame_.background = background;
     hasFrame_ = true;
+    std::vector<std::string_view> drawn;
+    drawn.reserve(frame_.sprites.size());
+    for (const SpriteDraw& d : frame_.sprites) drawn.push_back(d.sprite);
+    sprites_.beginFrame(std::move(drawn));
     render();
     sprites_.endFrame();
     texts_.endFrame();

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,9 @@ constexpr long keepFrames = 600;
 // a sprite drawn since at another size at once, any other after a while.
 constexpr std::size_t budgetBytes = std::size_t{8} << 20;
 constexpr long idleFrames = 30;
+// A sprite this large drawn at a new size lets go of its other sizes at once: a card growing
+// into view would otherwise leave a trail of them as large as the budget.
+constexpr std::size_t supersededAtOnceBytes = std::size_t{256} << 10;
 // What the sprite cache may take on disk, trimmed when the window closes.
 constexpr std::uintmax_t diskCacheBytes = std::uintmax_t{64} << 20;
 
@@ -79,7 +83,7 @@ SDL_Texture* SpriteTextures::get(const SpriteAsset& asset, const std::string& pa
         return it->second.texture;
     }
     if (failed_.count(path)) return nullptr;
-    releaseLargeSizesOf(path, asset, raster);
+    releaseOtherSizesOf(path, asset, raster);
     std::size_t bytes = 0;
     SDL_Texture* texture = rasterize(asset, path, raster, bytes);
     if (texture == nullptr) {
@@ -164,10 +168,10 @@ void SpriteTextures::release(std::map<Key, Entry>::iterator it)
     textures_.erase(it);
 }
 
-void SpriteTextures::releaseLargeSizesOf(const std::string& path, const SpriteAsset& asset, const SpriteRaster& raster)
+void SpriteTextures::releaseOtherSizesOf(const std::string& path, const SpriteAsset& asset, const SpriteRaster& raster)
 {
     const double pixels = double(raster.pixelWidth()) * raster.pixelHeight(aspectOf(asset));
-    if (pixels * 4.0 < double(largeBytes)) return;
+    if (pixels * 4.0 < double(supersededAtOnceBytes)) return;
     for (auto it = textures_.lower_bound({path, SpriteRaster{}}); it != textures_.end() && it->first.first == path;) {
         auto next = std::next(it);
         if (it->second.lastUsed != frame_) release(it);
@@ -190,6 +194,16 @@ void SpriteTextures::keepWithinBudget()
     for (auto& [order, it] : candidates) {
         if (bytes_ <= budgetBytes) break;
         release(it);
+    }
+}
+
+void SpriteTextures::beginFrame(std::vector<std::string_view> drawn)
+{
+    std::sort(drawn.begin(), drawn.end());
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        auto next = std::next(it);
+        if (it->second.bytes >= largeBytes && !std::binary_search(drawn.begin(), drawn.end(), it->first.first)) release(it);
+        it = next;
     }
 }
 

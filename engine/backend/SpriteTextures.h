@@ -9,7 +9,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -53,6 +55,9 @@ public:
     // it is superseded or a frame does not draw it, so that a scene's backgrounds are not held
     // beside the next scene's: they set the window's peak memory.
     static constexpr std::size_t largeBytes = std::size_t{1} << 20;
+    // Before a frame draws: the large rasters of sprites it doesn't draw go, so that the last
+    // scene's background is gone before the next one's is made.
+    void beginFrame(std::vector<std::string_view> drawn);
     // Lets go of the textures no frame has drawn for a while, or sooner past a budget.
     void endFrame();
     // The bytes of pixels the kept textures hold.
@@ -72,8 +77,8 @@ private:
     SDL_Texture* rasterizeAfresh(const std::string& svg, std::uint64_t svgHash, int width, std::size_t& bytes);
     SDL_Texture* upload(SDL_Surface* surface);
     void release(std::map<Key, Entry>::iterator it);
-    // Before a large sprite is rasterized at a new size: its other sizes this frame doesn't draw go first.
-    void releaseLargeSizesOf(const std::string& path, const SpriteAsset& asset, const SpriteRaster& raster);
+    // Before a sizeable sprite is rasterized at a new size: its other sizes this frame doesn't draw go first.
+    void releaseOtherSizesOf(const std::string& path, const SpriteAsset& asset, const SpriteRaster& raster);
     void keepWithinBudget();
 
     SDL_Renderer* renderer_;

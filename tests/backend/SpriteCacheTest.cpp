@@ -231,9 +231,16 @@ TEST_F(SpriteTexturesTest, AGrowingSpriteLetsGoOfTheSizesItLeftBehind)
     // From 16 to 4096 pixels wide, a little more each frame.
     std::size_t largest = 0;
     for (float w = 16.0f; w < 4000.0f; w *= 1.05f) {
-        ASSERT_NE(textures.get(*box, "box", w), nullptr);
+        SDL_Texture* texture = textures.get(*box, "box", w);
+        ASSERT_NE(texture, nullptr);
         textures.endFrame();
         largest = std::max(largest, textures.bytes());
+        // A card growing into view: from half a MiB on, only the size drawn is kept.
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        if (width >= 512) {
+            EXPECT_EQ(textures.bytes(), std::size_t(width) * std::size_t(height) * 4) << width;
+        }
     }
     const std::size_t last = 4096u * 2048u * 4u;
     EXPECT_LT(largest, last + (std::size_t{8} << 20) + last) << "the budget, the frame's own and one just superseded";
@@ -276,10 +283,19 @@ TEST_F(SpriteTexturesTest, ALargeSpriteLetsGoOfItsRasterAsSoonAsAFrameDoesNotDra
     ASSERT_NE(textures.get(*box, "box", 2048.0f), nullptr);
     EXPECT_EQ(textures.bytes(), 2048u * 1024u * 4u) << "the size it grew out of went before the new one was made";
     textures.endFrame();
-    // The next scene's background: the last one's, not drawn any more, goes at the frame's end.
+    // The next scene's background, by a caller that doesn't say what the frame draws: the
+    // last one's, not drawn any more, goes at the frame's end.
     ASSERT_NE(textures.get(*other, "other", 2048.0f), nullptr);
     textures.endFrame();
     EXPECT_EQ(textures.bytes(), 2048u * 1024u * 4u);
+    // Said beforehand, the large raster the frame doesn't draw goes before anything is made,
+    // and a small one stays for when it is drawn again.
+    textures.beginFrame({"box"});
+    EXPECT_EQ(textures.bytes(), 0u);
+    ASSERT_NE(textures.get(*box, "box", 64.0f), nullptr);
+    textures.endFrame();
+    textures.beginFrame({"other"});
+    EXPECT_EQ(textures.bytes(), 64u * 32u * 4u);
 }
 
 // Left half red; the right half blue above green.
