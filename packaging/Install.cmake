@@ -39,4 +39,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/hookstone/hookstone")
 # The libraries are worked out from the executable; the font is read by file.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Opened only when analytics sends, so not among the libraries read from the executable.
+if(HOOKSTONE_ANALYTICS)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4")
+endif()
 include(CPack)

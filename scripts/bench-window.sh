@@ -3,6 +3,8 @@
 # virtual display, and prints the three ratios:
 #   start to first present (game / bare), peak memory in a busy level (game - bare, MiB),
 #   a busy level's frame, update and draw (game / bare clear-and-present).
+# Beside them, the bare window that also draws one textured triangle a frame: the memory that
+# drawing any picture at all costs the renderer.
 #   scripts/bench-window.sh [BUILD_DIR]   (default build/release; RUNS=N runs of each, default 5)
 # The game's sprite cache and data folder start empty in the first run (the "cold" start) and
 # are kept for the others, as for a player's second start; each busy level starts from a new
@@ -49,6 +51,7 @@ for i in $(seq "$runs"); do
   t0=$(date +%s%N)
   line=$("$bare" "$width" "$height" 600)
   echo "$line start-ns=$(( $(field first-present-ns "$line") - t0 ))" >> "$work/bare"
+  XDG_CACHE_HOME="$work/textured-cache" "$bare" "$width" "$height" 600 textured >> "$work/bare-textured"
   game_run "$work/data" "$work/start.script" >> "$work/start"
   rm -rf "$work/busy-data"
   game_run "$work/busy-data" "$work/busy.script" --level 50 >> "$work/busy"
@@ -57,17 +60,20 @@ done
 bare_start=$(while read -r l; do field start-ns "$l"; done < "$work/bare" | median)
 bare_rss=$(while read -r l; do field peak-rss-kib "$l"; done < "$work/bare" | median)
 bare_frame=$(while read -r l; do field frame-us "$l"; done < "$work/bare" | median)
+textured_rss=$(while read -r l; do field peak-rss-kib "$l"; done < "$work/bare-textured" | median)
 cold_start=$(head -1 "$work/start" | { read -r l; field start-ns "$l"; })
 game_start=$(tail -n +2 "$work/start" | while read -r l; do field start-ns "$l"; done | median)
 game_rss=$(while read -r l; do field peak-rss-kib "$l"; done < "$work/busy" | median)
 game_frame=$(tail -n +2 "$work/busy" | while read -r l; do field frame-us "$l"; done | median)
 
 awk -v bs="$bare_start" -v cs="$cold_start" -v gs="$game_start" -v br="$bare_rss" -v gr="$game_rss" \
-    -v bf="$bare_frame" -v gf="$game_frame" -v runs="$runs" -v size="${width}x${height}" 'BEGIN {
+    -v tr="$textured_rss" -v bf="$bare_frame" -v gf="$game_frame" -v runs="$runs" -v size="${width}x${height}" 'BEGIN {
   printf "window %s, medians of %d runs (the start: of the runs after the first, which found no sprite cache and no profile)\n", size, runs
   printf "start to first present: game %.0f ms, bare %.0f ms: %.2fx (target 1.3x; cold start %.0f ms: %.2fx)\n",
     gs / 1e6, bs / 1e6, gs / bs, cs / 1e6, cs / bs
   printf "peak memory in a busy level: game %.1f MiB, bare %.1f MiB: +%.1f MiB (target +25 MiB)\n",
     gr / 1024, br / 1024, (gr - br) / 1024
+  printf "  the bare window drawing one textured triangle a frame: %.1f MiB (+%.1f MiB); the game over it: +%.1f MiB\n",
+    tr / 1024, (tr - br) / 1024, (gr - tr) / 1024
   printf "busy level frame: game %.0f us, bare clear-and-present %.0f us: %.2fx (target 3x)\n", gf, bf, gf / bf
 }'

@@ -1,13 +1,15 @@
 #include "services/HitSender.h"
 
 #include "engine/core/Log.h"
+#include "services/UrlEscape.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <atomic>
-
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -16,29 +18,75 @@ namespace {
 constexpr std::size_t kMaxWaiting = 32;
 constexpr long kConnectTimeoutSeconds = 5;
 constexpr long kTimeoutSeconds = 10;
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+// The system's libcurl, opened with the first hit: with analytics off (the default) the game
+// never loads it nor the thirty libraries it pulls in, which start-up and memory would pay for.
+struct Curl {
+    CURLcode (*global_init)(long);
+    void (*global_cleanup)();
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_perform)(CURL*);
+    void (*easy_cleanup)(CURL*);
+    const char* (*easy_strerror)(CURLcode);
+
+    // Null, with the reason in `problem`, when the library or one of its calls is missing.
+    static std::unique_ptr<Curl> open(std::string& problem)
+    {
+        void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            problem = dlerror();
+            return nullptr;
+        }
+        auto curl = std::make_unique<Curl>();
+        const bool found = bind(library, "curl_global_init", curl->global_init, problem) &&
+                           bind(library, "curl_global_cleanup", curl->global_cleanup, problem) &&
+                           bind(library, "curl_easy_init", curl->easy_init, problem) &&
+                           bind(library, "curl_easy_setopt", curl->easy_setopt, problem) &&
+                           bind(library, "curl_easy_perform", curl->easy_perform, problem) &&
+                           bind(library, "curl_easy_cleanup", curl->easy_cleanup, problem) &&
+                           bind(library, "curl_easy_strerror", curl->easy_strerror, problem);
+        // Kept loaded to the end: curl's threads and handlers may outlive the worker's last call.
+        return found ? std::move(curl) : nullptr;
+    }
+
+private:
+    template <typename F>
+    static bool bind(void* library, const char* name, F& f, std::string& problem)
+    {
+        f = reinterpret_cast<F>(dlsym(library, name));
+        if (f == nullptr) problem = std::string(kCurlLibrary) + " has no " + name;
+        return f != nullptr;
+    }
+};
 
 class Worker {
 public:
-    Worker()
+    // Without libcurl every hit is dropped, as in a build without analytics; said once.
+    explicit Worker(std::unique_ptr<Curl> curl) : curl_(std::move(curl))
     {
+        if (!curl_) return;
         // Not thread-safe in older libcurl: done here, on the main thread, before the worker runs.
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        curl_->global_init(CURL_GLOBAL_DEFAULT);
         thread_ = std::thread([this] { run(); });
     }
 
     ~Worker()
     {
+        if (!curl_) return;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stopping_ = true;
         }
         wake_.notify_one();
         thread_.join();
-        curl_global_cleanup();
+        curl_->global_cleanup();
     }
 
     void push(std::string url)
     {
+        if (!curl_) return;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (waiting_.size() >= kMaxWaiting) return;
@@ -87,29 +135,31 @@ private:
     void noteRefused(const std::string& url, CURLcode code)
     {
         if (refusalLogged_.exchange(true)) return;
-        engine::Log::line("analytics: curl refused the request " + url + " (" + curl_easy_strerror(code) +
+        engine::Log::line("analytics: curl refused the request " + url + " (" + curl_->easy_strerror(code) +
                           "); later refusals are not logged");
     }
 
     void get(const std::string& url)
     {
-        CURL* curl = curl_easy_init();
+        CURL* curl = curl_->easy_init();
         if (curl == nullptr) return;
-        CURLcode code = curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Worker::discard);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Worker::abortWhenStopping);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        if (code == CURLE_OK) code = curl_easy_perform(curl);
-        curl_easy_cleanup(curl);
+        const auto setopt = curl_->easy_setopt;
+        CURLcode code = setopt(curl, CURLOPT_URL, url.c_str());
+        setopt(curl, CURLOPT_HTTPGET, 1L);
+        setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+        setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
+        setopt(curl, CURLOPT_WRITEFUNCTION, &Worker::discard);
+        setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        setopt(curl, CURLOPT_XFERINFOFUNCTION, &Worker::abortWhenStopping);
+        setopt(curl, CURLOPT_XFERINFODATA, this);
+        if (code == CURLE_OK) code = curl_->easy_perform(curl);
+        curl_->easy_cleanup(curl);
         if (refused(code)) noteRefused(url, code);
     }
 
+    std::unique_ptr<Curl> curl_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::string> waiting_;
@@ -120,18 +170,17 @@ private:
 
 } // namespace
 
-std::string HitSender::escape(const std::string& text)
-{
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    if (escaped == nullptr) return {};
-    std::string out = escaped;
-    curl_free(escaped);
-    return out;
-}
+// The same bytes curl_easy_escape gives, without loading curl for it.
+std::string HitSender::escape(const std::string& text) { return urlEscape(text); }
 
 void HitSender::send(std::string url)
 {
-    static Worker worker;
+    static Worker worker([] {
+        std::string problem;
+        std::unique_ptr<Curl> curl = Curl::open(problem);
+        if (!curl) engine::Log::line("analytics: " + problem + "; screen views are not sent");
+        return curl;
+    }());
     worker.push(std::move(url));
 }
 

@@ -7,7 +7,9 @@
 // the first request curl refuses to make (a malformed URL) is logged. The thread
 // starts with the first request and is stopped and joined when the program ends; requests
 // still waiting then are dropped. In the browser the page's fetch sends them instead, in the
-// background too, and no thread is started.
+// background too, and no thread is started. The desktop's libcurl is loaded with the first
+// request, so a game that sends none never loads it; where it can't be loaded the hits are
+// dropped, said once in the log.
 class HitSender {
 public:
     // Hands the URL to the thread and returns at once. When too many are waiting (the
@@ -15,7 +17,7 @@ public:
     static void send(std::string url);
     // False in a build without analytics (no HTTP client): every hit is dropped.
     static bool available();
-    // URL encoding by curl (curl_easy_escape): letters, digits and "-_.~" stay, every other
+    // URL encoding as curl's (curl_easy_escape): letters, digits and "-_.~" stay, every other
     // byte becomes %XX.
     static std::string escape(const std::string& text);
 };

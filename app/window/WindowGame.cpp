@@ -63,11 +63,13 @@ std::unique_ptr<engine::SDLWindow> openWindow(bool remembered, std::optional<std
     const glm::dvec2 saved(GameSettings::windowWidth, GameSettings::windowHeight);
     if (remembered && saved.x >= 1.0 && saved.y >= 1.0 && saved.x < 1e5 && saved.y < 1e5) size = glm::ivec2(saved);
     if (asked) size = glm::ivec2(asked->first, asked->second);
-    std::unique_ptr<engine::SDLWindow> window =
-        engine::SDLWindow::open("Hookstone", size, problem, remembered && GameSettings::windowFullScreen);
-    if (window && !window->setIcon(engine::Resources::find("icon/hookstone", ".svg")))
+    return engine::SDLWindow::open("Hookstone", size, problem, remembered && GameSettings::windowFullScreen);
+}
+
+void showIcon(engine::SDLWindow& window)
+{
+    if (!window.setIcon(engine::Resources::find("icon/hookstone", ".svg")))
         engine::Log::line("the window's icon icon/hookstone.svg cannot be read");
-    return window;
 }
 
 void rememberWindow(const engine::SDLWindow& window, const std::string& settingsFile)
@@ -105,8 +107,6 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
             return 1;
         }
     }
-    // Sound sources take their channels when made, so the device opens before the world.
-    engine::AudioDevice::openForWindow();
     const int status = runWorld(*window, options, scripted ? &scriptText : nullptr, recorder.get());
     engine::AudioDevice::close();
     if (!scripted) rememberWindow(*window, GameSettings::pathFor(options.dataDir));
@@ -168,6 +168,13 @@ void WindowGame::present(const glm::vec4& background)
     window_.present();
     if (fades_) fade_.shown(fadeTime());
     stats_.presented();
+    // Opening the sound card takes 20 to 300 ms and rasterizing the icon 5; the player sees the
+    // first frame meanwhile.
+    if (!firstShown_) {
+        firstShown_ = true;
+        showIcon(window_);
+        engine::AudioDevice::openForWindow();
+    }
     if (!scripted_) return;
     // A script's input is its own: only keep the window's size and answer the system.
     SDL_Event e;

@@ -64,4 +64,5 @@ private:
     bool presentThisStep_ = true;
     bool scripted_ = false;
     bool quit_ = false;
+    bool firstShown_ = false;
 };

@@ -27,6 +27,7 @@ void AudioDevice::openForWindow()
         Log::line("audio: no sound device (" + problem + "); the game plays on without sound");
         return;
     }
+    if (auto* silent = dynamic_cast<SilentAudioDevice*>(device().get())) mixer->takeOver(*silent);
     device() = std::move(mixer);
 }
 

@@ -6,15 +6,15 @@ class AudioClip;
 
 // Where audio sources play. Silent by default (headless, tests): nothing is heard, but a
 // channel plays for as long as its clip lasts in real time. The windowed game asks for the
-// sound card with openForWindow() before its first scene loads.
+// sound card with openForWindow() once its first frame is up.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
     static AudioDevice& current();
     // Opens the sound card through SDL_mixer. Where none opens (no card, a CI display) it
-    // says so once in the log and the game plays on silently, exactly as headless.
-    // Call it before any audio source exists: sources keep the channel they were given.
+    // says so once in the log and the game plays on silently, exactly as headless. Sources
+    // made before keep their channels, and their looping clips go on on the card.
     static void openForWindow();
     // Releases the sound card and goes back to the silent device (at exit, after the world).
     static void close();

@@ -1,6 +1,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -46,6 +47,19 @@ MixerAudioDevice::~MixerAudioDevice()
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioDevice::takeOver(const SilentAudioDevice& before)
+{
+    const std::vector<bool> open = before.openChannels();
+    if (open.size() > inUse_.size()) {
+        inUse_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(open.size()))), false);
+    }
+    for (std::size_t i = 0; i < open.size() && i < inUse_.size(); ++i) inUse_[i] = open[i];
+    for (const SilentAudioDevice::Loop& loop : before.loopsPlaying()) {
+        play(loop.channel, loop.clip, loop.volume, true);
+        if (loop.held) pause(loop.channel);
+    }
 }
 
 int MixerAudioDevice::openChannel()

@@ -12,6 +12,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
+class SilentAudioDevice;
+
 // The sound card through SDL_mixer: one mixer channel per source, grown as sources are made.
 // An Ogg clip (music, minutes long) streams from its file through the mixer's one music
 // stream instead of being decoded whole into memory, so one Ogg clip sounds at a time:
@@ -20,6 +22,10 @@ class MixerAudioDevice : public AudioDevice {
 public:
     // Empty, with the reason in `problem`, when no audio device opens.
     static std::unique_ptr<MixerAudioDevice> open(std::string& problem);
+    // Goes on from the silent device the game played on until the card opened: the sources
+    // keep their channels, and looping clips (music) start from their beginning. A short
+    // sound under way is not started late.
+    void takeOver(const SilentAudioDevice& before);
     ~MixerAudioDevice() override;
 
     int openChannel() override;

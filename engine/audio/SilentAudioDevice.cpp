@@ -22,10 +22,17 @@ void SilentAudioDevice::closeChannel(int channel)
     if (Channel* c = find(channel)) *c = Channel{};
 }
 
-void SilentAudioDevice::play(int channel, const AudioClip& clip, float /*volume*/, bool loop)
+void SilentAudioDevice::play(int channel, const AudioClip& clip, float volume, bool loop)
 {
     Channel* c = find(channel);
     if (c == nullptr) return;
+    // Only a loop is handed to the sound card, so only a loop's clip is kept.
+    if (loop) {
+        c->clip = clip;
+    } else {
+        c->clip.reset();
+    }
+    c->volume = volume;
     c->playing = true;
     c->loop = loop;
     c->held = false;
@@ -54,6 +61,28 @@ void SilentAudioDevice::resume(int channel)
     if (c == nullptr || !c->held) return;
     c->held = false;
     c->endsAt = Time::realtimeSinceStartup() + c->left;
+}
+
+void SilentAudioDevice::setVolume(int channel, float volume)
+{
+    if (Channel* c = find(channel)) c->volume = volume;
+}
+
+std::vector<bool> SilentAudioDevice::openChannels() const
+{
+    std::vector<bool> open;
+    for (const Channel& c : channels_) open.push_back(c.open);
+    return open;
+}
+
+std::vector<SilentAudioDevice::Loop> SilentAudioDevice::loopsPlaying() const
+{
+    std::vector<Loop> loops;
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        const Channel& c = channels_[i];
+        if (c.open && c.playing && c.loop && c.clip) loops.push_back({static_cast<int>(i), *c.clip, c.volume, c.held});
+    }
+    return loops;
 }
 
 bool SilentAudioDevice::isPlaying(int channel) const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -16,8 +18,19 @@ public:
     void stop(int channel) override;
     void pause(int channel) override;
     void resume(int channel) override;
-    void setVolume(int /*channel*/, float /*volume*/) override {}
+    void setVolume(int channel, float volume) override;
     bool isPlaying(int channel) const override;
+
+    // A looping clip under way, for the sound card that takes over from this device.
+    struct Loop {
+        int channel;
+        AudioClip clip;
+        float volume;
+        bool held;
+    };
+    // The channels sources hold, by number (true where open).
+    std::vector<bool> openChannels() const;
+    std::vector<Loop> loopsPlaying() const;
 
 private:
     struct Channel {
@@ -28,6 +41,8 @@ private:
         double endsAt = 0.0;
         // While held: the seconds of the clip still to play.
         double left = 0.0;
+        float volume = 1.0f;
+        std::optional<AudioClip> clip;
     };
     // Empty for a channel this device did not open.
     Channel* find(int channel);

@@ -1,6 +1,7 @@
 #include "engine/backend/FrameRenderer.h"
 
 #include "engine/backend/PixelSteps.h"
+#include "engine/backend/ShownPart.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteAsset.h"
 
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -113,6 +116,10 @@ void FrameRenderer::draw(const glm::vec4& background)
     frame_.texts = DrawQueue::texts();
     frame_.background = background;
     hasFrame_ = true;
+    std::vector<std::string_view> drawn;
+    drawn.reserve(frame_.sprites.size());
+    for (const SpriteDraw& d : frame_.sprites) drawn.push_back(d.sprite);
+    sprites_.beginFrame(std::move(drawn));
     render();
     sprites_.endFrame();
     texts_.endFrame();
@@ -195,8 +202,6 @@ void FrameRenderer::drawSprite(const SpriteDraw& d)
     const PixelMap map = pixelMap(d.space);
     const SpriteAsset* asset = sprites_.asset(d.sprite);
     if (asset == nullptr) return;
-    SDL_Texture* texture = sprites_.get(*asset, d.sprite, rasterWidth(d, *asset));
-    if (texture == nullptr) return;
     const glm::vec2 half = d.size * 0.5f;
     const float top = yUp(d.space) ? 1.0f : -1.0f;
     const float a = glm::radians(d.rotationDegrees);
@@ -204,6 +209,12 @@ void FrameRenderer::drawSprite(const SpriteDraw& d)
     GeometryBatch::Corners corners;
     const glm::vec2 local[4] = {{-half.x, top * half.y}, {half.x, top * half.y}, {half.x, -top * half.y}, {-half.x, -top * half.y}};
     for (std::size_t i = 0; i < 4; ++i) corners[i] = map(d.center + turn * local[i]);
+    SpriteRaster raster{snapUpToStep(rasterWidth(d, *asset))};
+    SDL_Rect view;
+    clipRect(ClipRect{}, map, view);
+    if (!shownPart(asset->pixelSize, view, raster, corners)) return;
+    SDL_Texture* texture = sprites_.get(*asset, d.sprite, raster);
+    if (texture == nullptr) return;
     SDL_Rect clip;
     batch_.use(texture, clipRect(d.clip, map, clip));
     batch_.quad(corners, wholeTexture, d.color);

@@ -8,8 +8,10 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,9 @@ constexpr long keepFrames = 600;
 // a sprite drawn since at another size at once, any other after a while.
 constexpr std::size_t budgetBytes = std::size_t{8} << 20;
 constexpr long idleFrames = 30;
+// A sprite this large drawn at a new size lets go of its other sizes at once: a card growing
+// into view would otherwise leave a trail of them as large as the budget.
+constexpr std::size_t supersededAtOnceBytes = std::size_t{256} << 10;
 // What the sprite cache may take on disk, trimmed when the window closes.
 constexpr std::uintmax_t diskCacheBytes = std::uintmax_t{64} << 20;
 
@@ -31,7 +36,17 @@ std::string readFile(const std::string& file, bool& ok)
     ok = static_cast<bool>(in);
     return text.str();
 }
+
+float aspectOf(const SpriteAsset& asset) { return asset.pixelSize.x > 0.0f ? asset.pixelSize.y / asset.pixelSize.x : 1.0f; }
 } // namespace
+
+int SpriteRaster::pixelWidth() const { return std::max(1, (width * (part[2] - part[0]) + 15) / 16); }
+
+int SpriteRaster::pixelHeight(float aspect) const
+{
+    if (height == 0) return std::max(1, static_cast<int>(std::lround(width * aspect)));
+    return std::max(1, (height * (part[3] - part[1]) + 15) / 16);
+}
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::string& cacheFolder)
     : renderer_(renderer), disk_(cacheFolder)
@@ -56,16 +71,21 @@ const SpriteAsset* SpriteTextures::asset(const std::string& path)
 
 SDL_Texture* SpriteTextures::get(const SpriteAsset& asset, const std::string& path, float pixelWidth)
 {
-    const int width = snapUpToStep(pixelWidth);
+    return get(asset, path, SpriteRaster{snapUpToStep(pixelWidth)});
+}
+
+SDL_Texture* SpriteTextures::get(const SpriteAsset& asset, const std::string& path, const SpriteRaster& raster)
+{
     lastDrawn_[path] = frame_;
-    auto key = std::make_pair(path, width);
+    auto key = std::make_pair(path, raster);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
     if (failed_.count(path)) return nullptr;
+    releaseOtherSizesOf(path, asset, raster);
     std::size_t bytes = 0;
-    SDL_Texture* texture = rasterize(asset, path, width, bytes);
+    SDL_Texture* texture = rasterize(asset, path, raster, bytes);
     if (texture == nullptr) {
         failed_.insert(path);
         return nullptr;
@@ -75,10 +95,18 @@ SDL_Texture* SpriteTextures::get(const SpriteAsset& asset, const std::string& pa
     return texture;
 }
 
-SDL_Texture* SpriteTextures::rasterize(const SpriteAsset& asset, const std::string& path, int width, std::size_t& bytes)
+SDL_Texture* SpriteTextures::rasterize(const SpriteAsset& asset, const std::string& path, const SpriteRaster& raster,
+                                       std::size_t& bytes)
 {
     bool read = false;
-    const std::string svg = readFile(asset.file, read);
+    std::string svg = readFile(asset.file, read);
+    const int width = raster.pixelWidth();
+    if (read && raster.height != 0) {
+        const glm::vec4 part = glm::vec4(raster.part[0], raster.part[1], raster.part[2], raster.part[3]) / 16.0f;
+        svg = svgPart(svg, part, {width, raster.pixelHeight(aspectOf(asset))});
+        read = !svg.empty();
+    }
+    // A part is a document of its own, kept on disk by its own content.
     const std::uint64_t hash = SpriteDiskCache::contentHash(svg);
     SDL_Texture* texture = read ? loadKept(hash, width, bytes) : nullptr;
     if (texture == nullptr && read) texture = rasterizeAfresh(svg, hash, width, bytes);
@@ -140,6 +168,17 @@ void SpriteTextures::release(std::map<Key, Entry>::iterator it)
     textures_.erase(it);
 }
 
+void SpriteTextures::releaseOtherSizesOf(const std::string& path, const SpriteAsset& asset, const SpriteRaster& raster)
+{
+    const double pixels = double(raster.pixelWidth()) * raster.pixelHeight(aspectOf(asset));
+    if (pixels * 4.0 < double(supersededAtOnceBytes)) return;
+    for (auto it = textures_.lower_bound({path, SpriteRaster{}}); it != textures_.end() && it->first.first == path;) {
+        auto next = std::next(it);
+        if (it->second.lastUsed != frame_) release(it);
+        it = next;
+    }
+}
+
 void SpriteTextures::keepWithinBudget()
 {
     // Oldest first among those that may go: superseded sizes, then the idle.
@@ -148,12 +187,23 @@ void SpriteTextures::keepWithinBudget()
         const long used = it->second.lastUsed;
         if (used == frame_) continue;
         const bool superseded = lastDrawn_[it->first.first] > used;
-        if (superseded || frame_ - used >= idleFrames) candidates.push_back({{!superseded, used}, it});
+        const bool large = it->second.bytes >= largeBytes;
+        if (superseded || large || frame_ - used >= idleFrames) candidates.push_back({{!superseded && !large, used}, it});
     }
     std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [order, it] : candidates) {
         if (bytes_ <= budgetBytes) break;
         release(it);
+    }
+}
+
+void SpriteTextures::beginFrame(std::vector<std::string_view> drawn)
+{
+    std::sort(drawn.begin(), drawn.end());
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        auto next = std::next(it);
+        if (it->second.bytes >= largeBytes && !std::binary_search(drawn.begin(), drawn.end(), it->first.first)) release(it);
+        it = next;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <locale>
 #include <map>
 #include <sstream>
 
@@ -25,7 +26,8 @@ bool parseLength(const std::string& text, float& out)
     return v > 0.0f;
 }
 
-bool parseViewBox(std::string text, glm::vec2& size)
+// x, y, width and height.
+bool parseViewBox(std::string text, glm::vec4& box)
 {
     for (char& c : text) {
         if (c == ',') c = ' ';
@@ -33,7 +35,7 @@ bool parseViewBox(std::string text, glm::vec2& size)
     std::istringstream in(text);
     float x, y, w, h;
     if (!(in >> x >> y >> w >> h) || w <= 0.0f || h <= 0.0f) return false;
-    size = {w, h};
+    box = {x, y, w, h};
     return true;
 }
 
@@ -50,7 +52,8 @@ std::size_t rootElement(const std::string& text)
     return std::string::npos;
 }
 
-std::map<std::string, std::string> rootAttributes(const std::string& text, bool& found)
+// `end` is where the attributes stop: the tag's end, or what could not be read.
+std::map<std::string, std::string> rootAttributes(const std::string& text, bool& found, std::size_t* end = nullptr)
 {
     std::map<std::string, std::string> attributes;
     std::size_t i = rootElement(text);
@@ -75,6 +78,7 @@ std::map<std::string, std::string> rootAttributes(const std::string& text, bool&
         attributes[name] = text.substr(i + 1, close - i - 1);
         i = close + 1;
     }
+    if (end != nullptr) *end = i;
     return attributes;
 }
 } // namespace
@@ -92,9 +96,37 @@ bool readSvgSize(const std::string& text, glm::vec2& size, std::string& problem)
         size = {w, h};
         return true;
     }
-    if (a.count("viewBox") && parseViewBox(a["viewBox"], size)) return true;
+    glm::vec4 box;
+    if (a.count("viewBox") && parseViewBox(a["viewBox"], box)) {
+        size = {box.z, box.w};
+        return true;
+    }
     problem = "declares no size (width and height in px, or a viewBox)";
     return false;
+}
+
+std::string svgPart(const std::string& text, const glm::vec4& part, const glm::ivec2& pixels)
+{
+    bool found = false;
+    std::size_t end = 0;
+    std::map<std::string, std::string> a = rootAttributes(text, found, &end);
+    glm::vec2 size;
+    std::string problem;
+    if (!found || !readSvgSize(text, size, problem)) return {};
+    glm::vec4 box{0.0f, 0.0f, size.x, size.y};
+    if (a.count("viewBox")) parseViewBox(a["viewBox"], box);
+    const glm::vec4 shown{box.x + part.x * box.z, box.y + part.y * box.w, (part.z - part.x) * box.z, (part.w - part.y) * box.w};
+    for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) a.erase(name);
+    std::ostringstream root;
+    root.imbue(std::locale::classic());
+    root.precision(9);
+    for (const auto& [name, value] : a) {
+        const char quote = value.find('"') == std::string::npos ? '"' : '\'';
+        root << ' ' << name << '=' << quote << value << quote;
+    }
+    root << " width=\"" << pixels.x << "\" height=\"" << pixels.y << "\" viewBox=\"" << shown.x << ' ' << shown.y << ' '
+         << shown.z << ' ' << shown.w << "\" preserveAspectRatio=\"none\"";
+    return text.substr(0, rootElement(text)) + root.str() + text.substr(end);
 }
 
 const SpriteAsset* SpriteAsset::find(const std::string& path, std::string& problem)

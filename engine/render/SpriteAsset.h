@@ -23,6 +23,11 @@ struct SpriteAsset {
 // The size an SVG document declares (width and height in px, else its viewBox); false with `problem` set.
 bool readSvgSize(const std::string& text, glm::vec2& size, std::string& problem);
 
+// The document drawn `pixels` wide and high, stretched to them, showing only `part` of it
+// (left, top, right, bottom as fractions of its sides), so a large sprite can be rasterized
+// as it is drawn and only where the window shows it. Empty when the document declares no size.
+std::string svgPart(const std::string& text, const glm::vec4& part, const glm::ivec2& pixels);
+
 // A renderer's sprite: resolved again whenever its path changes; a path that can't be used is
 // logged once, naming the object, and draws nothing.
 class SpriteSlot {

@@ -121,6 +121,47 @@ TEST_F(AudioDeviceTest, TheWindowPlaysThroughTheMixerWhenADeviceOpens)
     EXPECT_FALSE(source.isPlaying());
 }
 
+// The window opens the card after its first frame: what sources began on the silent device
+// goes on there as a player expects.
+TEST_F(AudioDeviceTest, TheCardOpenedLateTakesOverTheSourcesMadeBefore)
+{
+    clips.write("test/tone", 5.0);
+    engine::AudioSource& music = makeSource("music");
+    music.setClip(AudioClip::load("AudioClip/musics/16.Nhac menu"));
+    music.setLoop(true);
+    music.setVolume(0.5f);
+    music.Play();
+    engine::AudioSource& held = makeSource("held");
+    held.setClip(AudioClip::load("test/tone"));
+    held.setLoop(true);
+    held.Play();
+    held.Pause();
+    engine::AudioSource& click = makeSource("click");
+    click.setClip(AudioClip::load("test/tone"));
+    click.Play();
+
+    AudioDriver dummy("dummy");
+    AudioDevice::openForWindow();
+    ASSERT_NE(dynamic_cast<MixerAudioDevice*>(&AudioDevice::current()), nullptr);
+    EXPECT_TRUE(music.isPlaying()) << "the music starts on the card";
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2) << "at the volume it was given";
+    EXPECT_TRUE(held.isPlaying()) << "a held loop stays held";
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_FALSE(click.isPlaying()) << "a short sound is not started late";
+
+    // The sources keep their channels: a new one gets its own, and stopping it stops no other.
+    engine::AudioSource& later = makeSource("later");
+    later.setClip(AudioClip::load("test/tone"));
+    later.Play();
+    EXPECT_TRUE(later.isPlaying());
+    later.Stop();
+    EXPECT_TRUE(held.isPlaying());
+    EXPECT_TRUE(music.isPlaying());
+    held.UnPause();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
 TEST_F(AudioDeviceTest, WithoutADeviceTheWindowPlaysOnSilentlyAndSaysSoOnce)
 {
     AudioDriver none("no-such-driver");

@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -229,9 +231,16 @@ TEST_F(SpriteTexturesTest, AGrowingSpriteLetsGoOfTheSizesItLeftBehind)
     // From 16 to 4096 pixels wide, a little more each frame.
     std::size_t largest = 0;
     for (float w = 16.0f; w < 4000.0f; w *= 1.05f) {
-        ASSERT_NE(textures.get(*box, "box", w), nullptr);
+        SDL_Texture* texture = textures.get(*box, "box", w);
+        ASSERT_NE(texture, nullptr);
         textures.endFrame();
         largest = std::max(largest, textures.bytes());
+        // A card growing into view: from half a MiB on, only the size drawn is kept.
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        if (width >= 512) {
+            EXPECT_EQ(textures.bytes(), std::size_t(width) * std::size_t(height) * 4) << width;
+        }
     }
     const std::size_t last = 4096u * 2048u * 4u;
     EXPECT_LT(largest, last + (std::size_t{8} << 20) + last) << "the budget, the frame's own and one just superseded";
@@ -259,6 +268,81 @@ TEST_F(SpriteTexturesTest, AKeptRasterIsDrawnInsteadOfRasterizingAgain)
     int kept = 0;
     for (const auto& e : fs::recursive_directory_iterator(cache)) kept += e.is_regular_file();
     EXPECT_EQ(kept, 2);
+}
+
+TEST_F(SpriteTexturesTest, ALargeSpriteLetsGoOfItsRasterAsSoonAsAFrameDoesNotDrawIt)
+{
+    std::ofstream(dir.file("resources/other.svg")) << boxSvg;
+    engine::SpriteTextures textures(renderer);
+    const engine::SpriteAsset* box = textures.asset("box");
+    const engine::SpriteAsset* other = textures.asset("other");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(textures.get(*box, "box", 1448.0f), nullptr);
+    textures.endFrame();
+    ASSERT_NE(textures.get(*box, "box", 2048.0f), nullptr);
+    EXPECT_EQ(textures.bytes(), 2048u * 1024u * 4u) << "the size it grew out of went before the new one was made";
+    textures.endFrame();
+    // The next scene's background, by a caller that doesn't say what the frame draws: the
+    // last one's, not drawn any more, goes at the frame's end.
+    ASSERT_NE(textures.get(*other, "other", 2048.0f), nullptr);
+    textures.endFrame();
+    EXPECT_EQ(textures.bytes(), 2048u * 1024u * 4u);
+    // Said beforehand, the large raster the frame doesn't draw goes before anything is made,
+    // and a small one stays for when it is drawn again.
+    textures.beginFrame({"box"});
+    EXPECT_EQ(textures.bytes(), 0u);
+    ASSERT_NE(textures.get(*box, "box", 64.0f), nullptr);
+    textures.endFrame();
+    textures.beginFrame({"other"});
+    EXPECT_EQ(textures.bytes(), 64u * 32u * 4u);
+}
+
+// Left half red; the right half blue above green.
+const std::string quartersSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="500" viewBox="0 0 1000 500">)"
+                                R"(<rect width="500" height="500" fill="#ff0000"/><rect x="500" width="500" height="250" fill="#0000ff"/>)"
+                                R"(<rect x="500" y="250" width="500" height="250" fill="#00ff00"/></svg>)";
+
+TEST_F(SpriteTexturesTest, APartOfASpriteIsRasterizedAloneAtTheSizeDrawn)
+{
+    std::ofstream(dir.file("resources/quarters.svg")) << quartersSvg;
+    // The same picture sized by its width and height alone, its attributes in single quotes.
+    std::string sized = quartersSvg;
+    sized.replace(sized.find(R"( viewBox="0 0 1000 500")"), 23, "");
+    sized.replace(sized.find(R"(xmlns="http://www.w3.org/2000/svg")"), 34, "xmlns='http://www.w3.org/2000/svg'");
+    std::ofstream(dir.file("resources/sized.svg")) << sized;
+    engine::SpriteTextures textures(renderer);
+    struct Case {
+        std::array<int, 4> part;
+        int width, height;
+        std::vector<int> rgb;
+    };
+    // Drawn 2048 x 256: squeezed to a quarter of its own height.
+    const Case cases[] = {
+        {{0, 0, 8, 16}, 1024, 256, {255, 0, 0}},
+        {{8, 0, 16, 8}, 1024, 128, {0, 0, 255}},
+        {{8, 8, 16, 16}, 1024, 128, {0, 255, 0}},
+        {{9, 9, 15, 15}, 768, 96, {0, 255, 0}},
+    };
+    for (const char* name : {"quarters", "sized"}) {
+        for (const Case& c : cases) {
+            const engine::SpriteAsset* asset = textures.asset(name);
+            ASSERT_NE(asset, nullptr) << name;
+            SDL_Texture* texture = textures.get(*asset, name, engine::SpriteRaster{2048, 256, c.part});
+            ASSERT_NE(texture, nullptr) << name;
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            EXPECT_EQ(w, c.width) << name << " " << c.part[0] << "," << c.part[1];
+            EXPECT_EQ(h, c.height) << name << " " << c.part[0] << "," << c.part[1];
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            // The corners too: a part cut in the wrong place shows its neighbour's colour there.
+            for (const auto& [x, y] : {std::pair{2, 2}, std::pair{61, 2}, std::pair{2, 61}, std::pair{61, 61}}) {
+                const auto* pixel = static_cast<const std::uint8_t*>(target->pixels) + y * target->pitch + x * 4;
+                EXPECT_EQ(std::vector<int>(pixel, pixel + 3), c.rgb) << name << " " << c.part[0] << "," << c.part[1] << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 //   bare-window first-present-ns=T peak-rss-kib=K frame-us=F
 // T is the wall clock (CLOCK_REALTIME) at the first present, so a caller that notes the time
 // before starting it knows the whole start, the loader's work included; F is the median
-// clear-and-present frame over FRAMES frames (default 600).
-//   hookstone_bare_window WIDTH HEIGHT [FRAMES]
+// clear-and-present frame over FRAMES frames (default 600). With `textured` each frame also
+// draws one small textured triangle: what drawing any picture at all costs the renderer.
+//   hookstone_bare_window WIDTH HEIGHT [FRAMES] [textured]
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -30,10 +31,16 @@ long peakRssKib()
     return -1;
 }
 
-void clearAndPresent(SDL_Renderer* renderer)
+void clearAndPresent(SDL_Renderer* renderer, SDL_Texture* texture)
 {
     SDL_SetRenderDrawColor(renderer, 40, 30, 20, 255);
     SDL_RenderClear(renderer);
+    if (texture != nullptr) {
+        const SDL_Vertex corners[3] = {{{10, 10}, {255, 255, 255, 255}, {0, 0}},
+                                       {{90, 10}, {255, 255, 255, 255}, {1, 0}},
+                                       {{10, 90}, {255, 255, 255, 255}, {0, 1}}};
+        SDL_RenderGeometry(renderer, texture, corners, 3, nullptr, 0);
+    }
     SDL_RenderPresent(renderer);
 }
 } // namespace
@@ -41,7 +48,7 @@ void clearAndPresent(SDL_Renderer* renderer)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: hookstone_bare_window WIDTH HEIGHT [FRAMES]\n");
+        std::fprintf(stderr, "usage: hookstone_bare_window WIDTH HEIGHT [FRAMES] [textured]\n");
         return 2;
     }
     const int width = std::atoi(argv[1]);
@@ -64,7 +71,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
         return 1;
     }
-    clearAndPresent(renderer);
+    SDL_Texture* texture = nullptr;
+    if (argc > 4 && std::string(argv[4]) == "textured") {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    clearAndPresent(renderer, texture);
     const long long firstPresent = realtimeNs();
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
@@ -73,12 +85,13 @@ int main(int argc, char** argv)
         while (SDL_PollEvent(&e)) {
         }
         const auto start = std::chrono::steady_clock::now();
-        clearAndPresent(renderer);
+        clearAndPresent(renderer, texture);
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     std::printf("bare-window first-present-ns=%lld peak-rss-kib=%ld frame-us=%.1f\n", firstPresent, peakRssKib(),
                 times[times.size() / 2]);
+    if (texture != nullptr) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
