@@ -63,15 +63,15 @@ void HookSight::addShapes(engine::GameObject& object)
     };
     for (const engine::Collider2D* c : object.getComponents<engine::Collider2D>()) {
         if (!c->enabled()) continue;
-        if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(c)) {
+        if (const auto* circle = c->as<engine::CircleCollider2D>()) {
             Shape s;
             s.object = &object;
             s.centre = point(c->offset());
             s.radius = circle->radius() * std::max(scale.x, scale.y);
             shapes_.push_back(s);
-        } else if (const auto* rect = dynamic_cast<const engine::BoxCollider2D*>(c)) {
+        } else if (const auto* rect = c->as<engine::BoxCollider2D>()) {
             box(c->offset(), rect->size() * 0.5f);
-        } else if (const auto* polygon = dynamic_cast<const engine::PolygonCollider2D*>(c)) {
+        } else if (const auto* polygon = c->as<engine::PolygonCollider2D>()) {
             if (polygon->points().empty()) continue;
             glm::vec2 lo(std::numeric_limits<float>::max());
             glm::vec2 hi(std::numeric_limits<float>::lowest());

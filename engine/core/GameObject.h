@@ -92,7 +92,7 @@ T* GameObject::getComponent() const
 {
     for (const auto& c : components_) {
         if (c->destroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = c->template as<T>()) return t;
     }
     return nullptr;
 }
@@ -103,7 +103,7 @@ std::vector<T*> GameObject::getComponents() const
     std::vector<T*> found;
     for (const auto& c : components_) {
         if (c->destroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (auto* t = c->template as<T>()) found.push_back(t);
     }
     return found;
 }

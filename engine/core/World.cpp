@@ -316,7 +316,7 @@ void World::loadSceneNow(const std::string& sceneName)
     clearScene();
     sceneName_ = name;
     ObjectLoader loader(*this, file);
-    std::vector<GameObject*> roots = loader.buildScene(*scene);
+    std::vector<GameObject*> roots = loader.buildScene(scene);
     for (GameObject* root : roots) awaken(*root);
 }
 

@@ -160,14 +160,14 @@ private:
 template <class T>
 T* World::findObjectOfType() const
 {
-    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return c.as<T>() != nullptr; });
     return all.empty() ? nullptr : static_cast<T*>(all.front());
 }
 
 template <class T>
 std::vector<T*> World::findObjectsOfType() const
 {
-    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return c.as<T>() != nullptr; });
     std::vector<T*> found;
     found.reserve(all.size());
     for (Component* c : all) found.push_back(static_cast<T*>(c));

@@ -84,9 +84,9 @@ void Physics2D::takeIn(World& world)
     for (GameObject* object : world.activeObjects()) {
         for (const auto& c : object->components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* collider = dynamic_cast<Collider2D*>(c.get())) add(*collider);
-            if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(c.get())) add(*rigidbody);
-            if (auto* joint = dynamic_cast<SpringJoint2D*>(c.get())) add(*joint);
+            if (auto* collider = c->as<Collider2D>()) add(*collider);
+            if (auto* rigidbody = c->as<Rigidbody2D>()) add(*rigidbody);
+            if (auto* joint = c->as<SpringJoint2D>()) add(*joint);
         }
     }
 }
