@@ -59,17 +59,11 @@ void Transform::moved()
     for (Transform* child : children_) child->moved();
 }
 
-void Transform::setLocalEulerAngles(const glm::vec3& degrees)
-{
-    localRotation_ = quatFromEuler(degrees);
-    moved();
-}
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { assign(localRotation_, quatFromEuler(degrees)); }
 
 glm::vec3 Transform::growScale(float delta)
 {
-    localScale_.x += delta;
-    localScale_.y += delta;
-    moved();
+    assign(localScale_, glm::vec3(localScale_.x + delta, localScale_.y + delta, localScale_.z));
     return localScale_;
 }
 
@@ -105,14 +99,12 @@ glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
 
 void Transform::setPosition(const glm::vec3& world)
 {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-    moved();
+    assign(localPosition_, parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(const glm::quat& world)
 {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
-    moved();
+    assign(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world));
 }
 
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
@@ -130,8 +122,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space)
 {
     const glm::quat q = quatFromEuler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * q);
-        moved();
+        assign(localRotation_, glm::normalize(localRotation_ * q));
     } else {
         setRotation(q * rotation());
     }

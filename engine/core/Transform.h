@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,21 +25,9 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p)
-    {
-        localPosition_ = p;
-        moved();
-    }
-    void setLocalRotation(const glm::quat& q)
-    {
-        localRotation_ = glm::normalize(q);
-        moved();
-    }
-    void setLocalScale(const glm::vec3& s)
-    {
-        localScale_ = s;
-        moved();
-    }
+    void setLocalPosition(const glm::vec3& p) { assign(localPosition_, p); }
+    void setLocalRotation(const glm::quat& q) { assign(localRotation_, glm::normalize(q)); }
+    void setLocalScale(const glm::vec3& s) { assign(localScale_, s); }
     void setLocalEulerAngles(const glm::vec3& degrees);
     // Grows (or, with a negative delta, shrinks) the local x and y scale alike; returns the new scale.
     glm::vec3 growScale(float delta);
@@ -79,6 +68,15 @@ public:
 private:
     // The local pose changed: this and every descendant work out their world matrix again.
     void moved();
+    // Sets a part of the local pose. Game code writes the same pose frame after frame: a value
+    // identical to the bit keeps the world forms (and what follows them, like physics bodies) as they are.
+    template <class V>
+    void assign(V& part, const V& value)
+    {
+        if (std::memcmp(&part, &value, sizeof(V)) == 0) return;
+        part = value;
+        moved();
+    }
 
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};

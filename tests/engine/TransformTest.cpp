@@ -2,6 +2,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+
 namespace {
 
 class TransformTest : public WorldFixture {};
@@ -64,6 +66,45 @@ TEST_F(TransformTest, LerpClampsItsFactor)
     expectNear(engine::lerp(glm::vec3(0), glm::vec3(2, 0, 0), 0.25f), {0.5f, 0, 0});
     expectNear(engine::lerp(glm::vec3(0), glm::vec3(2, 0, 0), 3.0f), {2, 0, 0});
     EXPECT_FLOAT_EQ(engine::lerp(1.0f, 3.0f, -1.0f), 1.0f);
+}
+
+// Followers (the physics above all) skip objects whose world stamp stands still: writing the pose
+// an object already has must keep it, any other pose must move it, a child's with its parent's.
+TEST_F(TransformTest, OnlyAChangedPoseMovesTheWorldStamp)
+{
+    engine::GameObject* parent = world->createObject("p");
+    engine::GameObject* child = world->createObject("c");
+    child->transform().setParent(&parent->transform());
+    parent->transform().setPosition({1, 2, 0});
+    parent->transform().setLocalEulerAngles({0, 0, 30});
+    engine::Transform& p = parent->transform();
+    engine::Transform& c = child->transform();
+
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"same local position", [&] { p.setLocalPosition(p.localPosition()); }, false},
+        {"same local rotation", [&] { c.setLocalRotation(glm::quat(1, 0, 0, 0)); }, false},
+        {"same local scale", [&] { p.setLocalScale(p.localScale()); }, false},
+        {"same euler angles", [&] { p.setLocalEulerAngles({0, 0, 30}); }, false},
+        {"no growth", [&] { p.growScale(0.0f); }, false},
+        {"new position", [&] { p.setPosition({1, 3, 0}); }, true},
+        {"new rotation", [&] { p.setEulerAngles({0, 0, 31}); }, true},
+        {"growth", [&] { p.growScale(0.5f); }, true},
+        // Equal as numbers, not as bits: a sign of zero can turn an angle from pi to -pi.
+        {"zero of the other sign", [&] { p.setLocalPosition({1, 3, -0.0f}); }, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::uint64_t own = p.worldStamp();
+        const std::uint64_t childs = c.worldStamp();
+        k.write();
+        EXPECT_EQ(p.worldStamp() != own, k.moves);
+        EXPECT_EQ(c.worldStamp() != childs, k.moves);
+    }
 }
 
 } // namespace

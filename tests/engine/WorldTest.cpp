@@ -82,6 +82,25 @@ TEST_F(WorldTest, ClonesAreNamedAfterTheirOriginal)
     EXPECT_EQ(copy->transform().children()[0]->gameObject().getComponent<TestRecorder>()->other.get(), copy);
 }
 
+// Objects hold their part of the parsed file as their source; a copy of a child, made after the
+// file's cache has been let go, still gets everything the file gave it.
+TEST_F(WorldTest, CopiesOfAChildOutliveTheResourceCache)
+{
+    GameObject* box = world->instantiate("test/box", {0, 0, 0});
+    ASSERT_NE(box, nullptr);
+    GameObject& lid = box->transform().children().at(0)->gameObject();
+    engine::Resources::clearCache();
+
+    GameObject* copy = world->instantiate(lid, {3, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "lid(Clone)");
+    ASSERT_NE(copy->getComponent<TestRecorder>(), nullptr);
+    EXPECT_EQ(copy->getComponent<TestRecorder>()->label, "lid");
+    // "." is the copy's own root now.
+    EXPECT_EQ(copy->getComponent<TestRecorder>()->other.get(), copy);
+    EXPECT_TRUE(copy->transform().children().empty());
+}
+
 TEST_F(WorldTest, NestedPrefabsTakeTheirOverrides)
 {
     GameObject* holder = world->instantiate("test/holder", {0, 0, 0});
