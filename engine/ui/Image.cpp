@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -49,7 +50,7 @@ void Image::draw(float groupAlpha, int layer, int order) const
         d.clip.min = box->min();
         d.clip.max = {box->min().x + std::abs(box->size.x) * fill, box->max().y};
     }
-    DrawQueue::add(d);
+    DrawQueue::add(std::move(d));
 }
 
 } // namespace engine

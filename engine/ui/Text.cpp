@@ -7,6 +7,7 @@
 #include "engine/ui/UIRect.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -48,7 +49,7 @@ void Text::draw(float groupAlpha, int layer, int order) const
     d.outlineWidth = outlineWidth * std::abs(box->size.y / rect->size.y);
     d.layer = layer;
     d.order = order;
-    DrawQueue::add(d);
+    DrawQueue::add(std::move(d));
 }
 
 } // namespace engine
