@@ -23,6 +23,12 @@ bool GameObject::activeInHierarchy() const
 
 void GameObject::setActive(bool active) { world_.setActive(*this, active); }
 
+void GameObject::setName(std::string name)
+{
+    name_ = std::move(name);
+    world_.namesChanged();
+}
+
 Component* GameObject::addComponent(std::unique_ptr<Component> component)
 {
     component->owner_ = this;

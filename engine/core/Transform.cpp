@@ -52,11 +52,11 @@ glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b 
 float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::normalize(glm::slerp(a, b, clamp01(t))); }
 
-void Transform::moved()
+void Transform::moved(unsigned char forms)
 {
-    if (cached_ == 0) return;
-    cached_ = 0;
-    for (Transform* child : children_) child->moved();
+    if ((cached_ & forms) == 0) return;
+    cached_ &= static_cast<unsigned char>(~forms);
+    for (Transform* child : children_) child->moved(forms);
 }
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { assign(localRotation_, quatFromEuler(degrees)); }
@@ -99,7 +99,7 @@ glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
 
 void Transform::setPosition(const glm::vec3& world)
 {
-    assign(localPosition_, parent_ ? parent_->inverseTransformPoint(world) : world);
+    assign(localPosition_, parent_ ? parent_->inverseTransformPoint(world) : world, kPlaced);
 }
 
 void Transform::setRotation(const glm::quat& world)

@@ -79,6 +79,8 @@ public:
     void activityChanged() { ++activityVersion_; }
     void contentChanged() { ++contentVersion_; }
     void enablingChanged() { ++enablingVersion_; }
+    // An object was renamed: what find found may have changed.
+    void namesChanged() { ++namesVersion_; }
 
     // --- scenes ---
     // Loads at the end of the current frame, as the game's scene changes do.
@@ -139,6 +141,7 @@ private:
     long activityVersion_ = 0;
     long contentVersion_ = 0;
     long enablingVersion_ = 0;
+    long namesVersion_ = 0;
     // Each only grows, so their sum changes with any of them.
     long startsVersion() const { return activityVersion_ + contentVersion_ + enablingVersion_; }
     long startedVersion_ = -1;
@@ -155,6 +158,12 @@ private:
         std::vector<Component*> components;
     };
     mutable std::unordered_map<std::type_index, FoundComponents> foundByType_;
+    // What find answered for a name, as of the sum of the activity, content and names versions.
+    struct FoundObject {
+        long version = -1;
+        GameObject* object = nullptr;
+    };
+    mutable std::unordered_map<std::string, FoundObject> foundByName_;
 };
 
 template <class T>

@@ -2,7 +2,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,49 @@ TEST_F(TransformTest, OnlyAChangedPoseMovesTheWorldStamp)
         k.write();
         EXPECT_EQ(p.worldStamp() != own, k.moves);
         EXPECT_EQ(c.worldStamp() != childs, k.moves);
+    }
+}
+
+// The world forms a transform keeps between moves must be what working them out afresh gives,
+// to the bit: the same writes go to a chain read after each write and to one read only at the end.
+TEST_F(TransformTest, KeptWorldFormsEqualFreshOnes)
+{
+    auto chain = [&](const char* name) {
+        std::vector<engine::Transform*> t;
+        for (int i = 0; i < 3; ++i) {
+            t.push_back(&world->createObject(name)->transform());
+            if (i > 0) t[i]->setParent(t[i - 1], false);
+        }
+        return t;
+    };
+    const std::vector<engine::Transform*> read = chain("read");
+    const std::vector<engine::Transform*> fresh = chain("fresh");
+    const std::function<void(std::vector<engine::Transform*>)> writes[] = {
+        [](auto t) { t[1]->setLocalPosition({0.5f, 0.25f, 0}); },
+        [](auto t) { t[0]->setLocalEulerAngles({0, 0, 30}); },
+        [](auto t) { t[0]->setPosition({1, 2, 0}); },
+        [](auto t) { t[2]->rotateAround({0, 0, 0}, {0, 0, -1}, 12); },
+        [](auto t) { t[1]->translate({0.1f, 0, 0}); },
+        [](auto t) { t[0]->setLocalScale({2, 1, 1}); },
+        [](auto t) { t[1]->setEulerAngles({0, 180, 0}); },
+        [](auto t) { t[0]->translate({0, -0.3f, 0}, engine::Space::World); },
+    };
+    for (const auto& write : writes) {
+        write(read);
+        write(fresh);
+        for (engine::Transform* t : read) {
+            t->rotation();
+            t->inverseTransformPoint({1, 1, 0});
+        }
+    }
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        const glm::vec3 p[] = {read[i]->position(), fresh[i]->position()};
+        const glm::quat q[] = {read[i]->rotation(), fresh[i]->rotation()};
+        const glm::vec3 back[] = {read[i]->inverseTransformPoint({1, 1, 0}), fresh[i]->inverseTransformPoint({1, 1, 0})};
+        EXPECT_EQ(std::memcmp(&p[0], &p[1], sizeof p[0]), 0);
+        EXPECT_EQ(std::memcmp(&q[0], &q[1], sizeof q[0]), 0);
+        EXPECT_EQ(std::memcmp(&back[0], &back[1], sizeof back[0]), 0);
     }
 }
 

@@ -155,6 +155,31 @@ TEST_F(WorldTest, FindSeesActiveObjectsOnly)
     EXPECT_EQ(world->countWithTag("t"), 2);
 }
 
+// find keeps its answers between frames: each way an answer can go stale is asked in turn.
+TEST_F(WorldTest, FindFollowsRenamesActivityAndDestruction)
+{
+    GameObject* holder = world->createObject("holder");
+    GameObject* first = &recorder("thief")->gameObject();
+    GameObject* thief = world->createObject("thief");
+    EXPECT_EQ(world->find("thief"), first) << "the first of two namesakes";
+
+    first->setName("gone");
+    EXPECT_EQ(world->find("thief"), thief);
+    EXPECT_EQ(world->find("gone"), first);
+
+    thief->transform().setParent(&holder->transform());
+    holder->setActive(false);
+    EXPECT_EQ(world->find("thief"), nullptr) << "a parent deactivated";
+    holder->setActive(true);
+    EXPECT_EQ(world->find("thief"), thief);
+
+    world->destroy(thief);
+    EXPECT_EQ(world->find("thief"), nullptr) << "destroyed, though still there until the frame ends";
+    frames(1);
+    GameObject* later = world->createObject("thief");
+    EXPECT_EQ(world->find("thief"), later);
+}
+
 TEST_F(WorldTest, InactiveObjectsAreCreatedWhenFirstActivated)
 {
     world->loadSceneNow("First");
