@@ -76,6 +76,7 @@ public:
     // of these is bumped: an object's activity or parent changed; objects or components came,
     // went or started; a component was enabled or disabled.
     long activityVersion() const { return activityVersion_; }
+    long contentVersion() const { return contentVersion_; }
     void activityChanged() { ++activityVersion_; }
     void contentChanged() { ++contentVersion_; }
     void enablingChanged() { ++enablingVersion_; }
