@@ -3,7 +3,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsBody.h"
 #include "profile/Player.h"
 #include "round/GamePlayControl.h"
 #include "round/wagonController.h"
@@ -16,9 +18,12 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The real level scene's frame, headless and undrawn, against a bare Box2D world holding copies
 // of that level's own bodies: the ratio is what our engine and the game cost above the physics.
+// A second bare world also moves its copies where the level's game code moved the originals.
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
@@ -31,11 +36,21 @@ double threadMicros()
 }
 
 
-// A world of its own with the same bodies, fixtures and masses as `from`.
-std::unique_ptr<b2World> copyBodies(const b2World& from)
+// A world of its own with the same bodies, fixtures and masses as a level's, each body
+// remembering the object it was copied from.
+struct BareWorld {
+    struct Twin {
+        b2Body* body;
+        engine::Ref<engine::GameObject> object;
+    };
+    std::unique_ptr<b2World> world;
+    std::vector<Twin> twins;
+};
+
+BareWorld copyBodies(const b2World& from)
 {
-    auto to = std::make_unique<b2World>(from.GetGravity());
-    to->SetAllowSleeping(false);
+    BareWorld to{std::make_unique<b2World>(from.GetGravity()), {}};
+    to.world->SetAllowSleeping(false);
     for (const b2Body* b = from.GetBodyList(); b != nullptr; b = b->GetNext()) {
         b2BodyDef def;
         def.type = b->GetType();
@@ -45,7 +60,8 @@ std::unique_ptr<b2World> copyBodies(const b2World& from)
         def.angularVelocity = b->GetAngularVelocity();
         def.gravityScale = b->GetGravityScale();
         def.fixedRotation = b->IsFixedRotation();
-        b2Body* copy = to->CreateBody(&def);
+        b2Body* copy = to.world->CreateBody(&def);
+        engine::GameObject* object = nullptr;
         for (const b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             b2FixtureDef fixture;
             fixture.shape = f->GetShape();
@@ -53,14 +69,30 @@ std::unique_ptr<b2World> copyBodies(const b2World& from)
             fixture.friction = f->GetFriction();
             fixture.isSensor = f->IsSensor();
             copy->CreateFixture(&fixture);
+            if (const engine::Collider2D* c = engine::shapesOf(*f).collider.get()) object = &c->gameObject();
         }
         if (def.type == b2_dynamicBody) {
             b2MassData mass;
             b->GetMassData(&mass);
             copy->SetMassData(&mass);
         }
+        to.twins.push_back({copy, object});
     }
     return to;
+}
+
+// Where the level's game code has put the objects of the static and kinematic copies that are
+// elsewhere now: the moves the level's own physics makes before its next step.
+std::vector<std::pair<b2Body*, engine::Placement>> movesOf(const BareWorld& bare)
+{
+    std::vector<std::pair<b2Body*, engine::Placement>> moves;
+    for (const BareWorld::Twin& twin : bare.twins) {
+        const engine::GameObject* object = twin.object.get();
+        if (object == nullptr || object->destroyed() || twin.body->GetType() == b2_dynamicBody) continue;
+        const engine::Placement p = engine::Placement::of(object->transform());
+        if (p.position != twin.body->GetPosition() || p.angle != twin.body->GetAngle()) moves.emplace_back(twin.body, p);
+    }
+    return moves;
 }
 
 void levelAgainstBareBox2d(benchmark::State& state, int level)
@@ -76,27 +108,40 @@ void levelAgainstBareBox2d(benchmark::State& state, int level)
     engine::Physics2D& physics = engine::Physics2D::install(world);
     world.loadSceneNow("NewGamePlay");
     for (int i = 0; i < 90; ++i) playLevelFrame(world);
-    std::unique_ptr<b2World> bare = copyBodies(physics.box2d());
+    // The floor: the copies stepped alone. The second also replays the level's placements, so
+    // that both do the same physics work; what is left between it and the level is our own.
+    BareWorld bare = copyBodies(physics.box2d());
+    BareWorld replaying = copyBodies(physics.box2d());
 
-    // Frame by frame in turns, on the thread's own CPU clock: a busy machine slows both alike.
+    // Frame by frame in turns, on the thread's own CPU clock: a busy machine slows all alike.
     double levelTime = 0;
     double bareTime = 0;
+    double replayTime = 0;
     for (auto _ : state) {
         const double t0 = threadMicros();
         playLevelFrame(world);
         const double t1 = threadMicros();
-        bare->Step(kStep, 8, 3);
+        bare.world->Step(kStep, 8, 3);
         const double t2 = threadMicros();
+        const auto moves = movesOf(replaying);
+        const double t3 = threadMicros();
+        for (const auto& [body, p] : moves) body->SetTransform(p.position, p.angle);
+        replaying.world->Step(kStep, 8, 3);
+        const double t4 = threadMicros();
         levelTime += t1 - t0;
         bareTime += t2 - t1;
+        replayTime += t4 - t3;
     }
     const double frames = static_cast<double>(state.iterations());
     const double levelUs = levelTime / frames;
     const double bareUs = bareTime / frames;
+    const double replayUs = replayTime / frames;
     state.counters["bodies"] = physics.box2d().GetBodyCount();
     state.counters["level_us"] = levelUs;
     state.counters["bare_us"] = bareUs;
     state.counters["ratio"] = levelUs / bareUs;
+    state.counters["replaying_us"] = replayUs;
+    state.counters["ratio_to_replaying"] = levelUs / replayUs;
 }
 
 // The main menu idling (the autoplayer waits there for stamina) against the level-3 frame.

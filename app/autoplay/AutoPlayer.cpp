@@ -128,10 +128,11 @@ std::optional<AutoPlayer::Plan> AutoPlayer::bestThrow(const Swing& now, float de
     const float cycle = 2 * kSwingArcDegrees / degreesPerSecond;
     const int horizon = static_cast<int>(std::min(cycle, kMostWaitSeconds) / dt_);
     std::vector<Option> options;
+    std::vector<Prize> known;
     Swing s = now.after(reaction_, degreesPerSecond, dt_);
     for (int k = reaction_; k <= horizon; k += kPlanStride, s = s.after(kPlanStride, degreesPerSecond, dt_)) {
         Option o{k, s, sight_.along({s.dirX(), s.dirY()}, k * dt_), 0};
-        o.score = scoreOf(o.hit, k);
+        o.score = scoreOf(o.hit, k, known);
         if (o.score > 0) options.push_back(o);
     }
     std::sort(options.begin(), options.end(), [](const Option& a, const Option& b) { return a.score > b.score; });
@@ -141,14 +142,26 @@ std::optional<AutoPlayer::Plan> AutoPlayer::bestThrow(const Swing& now, float de
     return std::nullopt;
 }
 
-float AutoPlayer::scoreOf(const HookSight::Hit& hit, int frames) const
+const AutoPlayer::Prize& AutoPlayer::prizeOf(const engine::GameObject& object, std::vector<Prize>& known)
 {
-    if (hit.object == nullptr || CatchValue::isHazard(*hit.object)) return 0;
-    float worth = static_cast<float>(CatchValue::worth(*hit.object));
+    for (const Prize& p : known) {
+        if (p.object == &object) return p;
+    }
+    known.push_back({&object, CatchValue::isHazard(object), CatchValue::worth(object), CatchValue::isCatchable(object),
+                     CatchValue::reelSpeed(object)});
+    return known.back();
+}
+
+float AutoPlayer::scoreOf(const HookSight::Hit& hit, int frames, std::vector<Prize>& known) const
+{
+    if (hit.object == nullptr) return 0;
+    const Prize& prize = prizeOf(*hit.object, known);
+    if (prize.hazard) return 0;
+    float worth = static_cast<float>(prize.worth);
     if (worth <= 0) return 0;
-    if (GamePlayControl::countItems == 1 && CatchValue::isCatchable(*hit.object)) worth += kClearBonus;
+    if (GamePlayControl::countItems == 1 && prize.catchable) worth += kClearBonus;
     const float run = hit.distance - sight_.reach().start;
-    const float trip = run / sight_.reach().speed + run / CatchValue::reelSpeed(*hit.object) + kDeliverySeconds;
+    const float trip = run / sight_.reach().speed + run / prize.reelSpeed + kDeliverySeconds;
     const float total = frames * dt_ + trip;
     if (total > static_cast<float>(GamePlayControl::timeLeft()) - kClockMargin) return 0;
     return worth / total;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -56,9 +57,19 @@ private:
     // Takes in the level as it looks now, once a frame at most.
     void glance(const wagonController& cart, const Hook& hook);
     void aim(const Swing& now, float degreesPerSecond);
+    // What catching an object brings and how fast it comes up, fixed while one throw is chosen:
+    // worked out once per object there, not once per angle that hits it.
+    struct Prize {
+        const engine::GameObject* object = nullptr;
+        bool hazard = false;
+        int worth = 0;
+        bool catchable = false;
+        float reelSpeed = 0;
+    };
     std::optional<Plan> bestThrow(const Swing& now, float degreesPerSecond) const;
+    static const Prize& prizeOf(const engine::GameObject& object, std::vector<Prize>& known);
     // Money per second of the throw, waiting included; 0 when it isn't worth making.
-    float scoreOf(const HookSight::Hit& hit, int frames) const;
+    float scoreOf(const HookSight::Hit& hit, int frames, std::vector<Prize>& known) const;
     // The throw hits the same thing if the tap comes a frame early or late.
     bool steady(const Swing& swing, int frames, float degreesPerSecond, const engine::GameObject& target) const;
     void watchCatch(const Hook& hook);

@@ -29,6 +29,16 @@ bool caughtThroughTrigger(const std::string& name)
     const CatchCatalogue::Catch* c = CatchCatalogue::current().catchNamed(name);
     return c != nullptr && c->caughtThroughTrigger;
 }
+
+// The object's live colliders in order, without gathering them: the bot looks at every object often.
+template <class F>
+void forEachCollider(const engine::GameObject& object, F&& visit)
+{
+    for (const auto& c : object.components()) {
+        if (c->destroyed()) continue;
+        if (const auto* collider = c->as<engine::Collider2D>()) visit(*collider);
+    }
+}
 } // namespace
 
 bool HookSight::touchable(const engine::GameObject& object)
@@ -37,8 +47,7 @@ bool HookSight::touchable(const engine::GameObject& object)
     if (object.getComponent<Hook>() != nullptr || object.getComponent<wagonController>() != nullptr) return false;
     if (CatchValue::isOnHook(object)) return false;
     bool solid = false;
-    for (const engine::Collider2D* c : object.getComponents<engine::Collider2D>())
-        solid = solid || (c->enabled() && !c->isTrigger());
+    forEachCollider(object, [&solid](const engine::Collider2D& c) { solid = solid || (c.enabled() && !c.isTrigger()); });
     // The fat devil is a trigger, and the hook running out catches it all the same.
     return solid || caughtThroughTrigger(object.name());
 }
@@ -61,27 +70,27 @@ void HookSight::addShapes(engine::GameObject& object)
         s.half = halfLocal * scale;
         shapes_.push_back(s);
     };
-    for (const engine::Collider2D* c : object.getComponents<engine::Collider2D>()) {
-        if (!c->enabled()) continue;
-        if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(c)) {
+    forEachCollider(object, [&](const engine::Collider2D& c) {
+        if (!c.enabled()) return;
+        if (const auto* circle = c.as<engine::CircleCollider2D>()) {
             Shape s;
             s.object = &object;
-            s.centre = point(c->offset());
+            s.centre = point(c.offset());
             s.radius = circle->radius() * std::max(scale.x, scale.y);
             shapes_.push_back(s);
-        } else if (const auto* rect = dynamic_cast<const engine::BoxCollider2D*>(c)) {
-            box(c->offset(), rect->size() * 0.5f);
-        } else if (const auto* polygon = dynamic_cast<const engine::PolygonCollider2D*>(c)) {
-            if (polygon->points().empty()) continue;
+        } else if (const auto* rect = c.as<engine::BoxCollider2D>()) {
+            box(c.offset(), rect->size() * 0.5f);
+        } else if (const auto* polygon = c.as<engine::PolygonCollider2D>()) {
+            if (polygon->points().empty()) return;
             glm::vec2 lo(std::numeric_limits<float>::max());
             glm::vec2 hi(std::numeric_limits<float>::lowest());
             for (const glm::vec2& p : polygon->points()) {
                 lo = glm::min(lo, p);
                 hi = glm::max(hi, p);
             }
-            box(c->offset() + (lo + hi) * 0.5f, (hi - lo) * 0.5f);
+            box(c.offset() + (lo + hi) * 0.5f, (hi - lo) * 0.5f);
         }
-    }
+    });
 }
 
 void HookSight::look(const engine::World& world, double now)

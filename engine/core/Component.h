@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <exception>
+#include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -53,6 +56,11 @@ public:
     // Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    // This component as a T (its own class or one it derives from), or null.
+    template <class T>
+    T* as();
+    template <class T>
+    const T* as() const;
 
     // Timed routines owned by this component; they stop when it is destroyed or its object deactivated.
     RoutineHandle StartCoroutine(Routine routine);
@@ -71,7 +79,12 @@ private:
     friend class World;
     friend class ObjectLoader;
 
+    template <class T>
+    bool isA() const;
+
     GameObject* owner_ = nullptr;
+    // Set when an object takes the component in (ComponentKind); -1 until then.
+    int kind_ = -1;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -81,6 +94,33 @@ private:
     bool noUpdate_ = false;
     bool noGui_ = false;
 };
+
+template <class T>
+bool Component::isA() const
+{
+    if (kind_ < 0) return dynamic_cast<const T*>(this) != nullptr;
+    // Per kind: 0 not asked yet, 1 a T, 2 not. Per thread, so that no lock is needed.
+    thread_local std::vector<unsigned char> answers;
+    const auto kind = static_cast<std::size_t>(kind_);
+    if (kind >= answers.size()) answers.resize(kind + 1, 0);
+    unsigned char& answer = answers[kind];
+    if (answer == 0) answer = dynamic_cast<const T*>(this) != nullptr ? 1 : 2;
+    return answer == 1;
+}
+
+template <class T>
+T* Component::as()
+{
+    if constexpr (std::is_base_of_v<Component, T>) return isA<T>() ? static_cast<T*>(this) : nullptr;
+    else return dynamic_cast<T*>(this);
+}
+
+template <class T>
+const T* Component::as() const
+{
+    if constexpr (std::is_base_of_v<Component, T>) return isA<T>() ? static_cast<const T*>(this) : nullptr;
+    else return dynamic_cast<const T*>(this);
+}
 
 template <class F>
 void Component::runHandler(const char* handler, F&& call)

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/World.h"
 
 #include <nlohmann/json.hpp>
@@ -22,9 +23,16 @@ bool GameObject::activeInHierarchy() const
 
 void GameObject::setActive(bool active) { world_.setActive(*this, active); }
 
+void GameObject::setName(std::string name)
+{
+    name_ = std::move(name);
+    world_.namesChanged();
+}
+
 Component* GameObject::addComponent(std::unique_ptr<Component> component)
 {
     component->owner_ = this;
+    component->kind_ = ComponentKind::of(typeid(*component));
     world_.contentChanged();
     Component* added = component.get();
     components_.push_back(std::move(component));

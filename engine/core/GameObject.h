@@ -21,7 +21,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
@@ -92,7 +92,7 @@ T* GameObject::getComponent() const
 {
     for (const auto& c : components_) {
         if (c->destroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = c->template as<T>()) return t;
     }
     return nullptr;
 }
@@ -103,7 +103,7 @@ std::vector<T*> GameObject::getComponents() const
     std::vector<T*> found;
     for (const auto& c : components_) {
         if (c->destroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (auto* t = c->template as<T>()) found.push_back(t);
     }
     return found;
 }

@@ -82,14 +82,17 @@ void ObjectLoader::report(const std::string& file, const Place& at, const std::s
 GameObject* ObjectLoader::buildObject(const std::shared_ptr<const nlohmann::json>& node, Transform* parent)
 {
     std::vector<PendingFields> pending;
+    document_ = node;
     GameObject* root = create(*node, "", parent, pending, 0);
     if (root == nullptr) return nullptr;
     loadFields(pending, {root}, true);
     return root;
 }
 
-std::vector<GameObject*> ObjectLoader::buildScene(const nlohmann::json& scene)
+std::vector<GameObject*> ObjectLoader::buildScene(const std::shared_ptr<const nlohmann::json>& document)
 {
+    document_ = document;
+    const nlohmann::json& scene = *document;
     std::vector<GameObject*> roots;
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         const std::string message = file_ + ": a scene needs an \"objects\" array; not loaded";
@@ -137,6 +140,7 @@ GameObject* ObjectLoader::create(const nlohmann::json& node, const std::string& 
             return nullptr;
         }
         ObjectLoader nested(world_, file);
+        nested.document_ = prefab;
         std::vector<PendingFields> nestedPending;
         object = nested.create(*prefab, "", parent, nestedPending, depth + 1);
         for (const std::string& e : nested.errors_) errors_.push_back(e);
@@ -156,7 +160,7 @@ GameObject* ObjectLoader::create(const nlohmann::json& node, const std::string& 
         if (parent != nullptr) object->transform().setParent(parent, false);
     }
     // Kept so that a copy of this object can be made the way it was made.
-    object->source_ = std::make_shared<const nlohmann::json>(node);
+    object->source_ = std::shared_ptr<const nlohmann::json>(document_, &node);
     object->sourceFile_ = file_;
     applyOverrides(*object, node, at);
     at.name = object->name();

@@ -26,7 +26,7 @@ public:
 
     GameObject* buildObject(const std::shared_ptr<const nlohmann::json>& node, Transform* parent);
     // The root objects of a scene file: {"objects": [ ... ]}.
-    std::vector<GameObject*> buildScene(const nlohmann::json& scene);
+    std::vector<GameObject*> buildScene(const std::shared_ptr<const nlohmann::json>& scene);
 
     const std::vector<std::string>& errors() const { return errors_; }
 
@@ -51,6 +51,9 @@ private:
 
     World& world_;
     std::string file_;
+    // The parsed file the nodes being built belong to: each object keeps its own node as its
+    // source through it, sharing the parse instead of copying the node (and all below it).
+    std::shared_ptr<const nlohmann::json> document_;
     std::vector<std::string> errors_;
 };
 

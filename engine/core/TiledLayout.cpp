@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 
@@ -205,7 +206,7 @@ GameObject* TiledLayout::build(World& world, const std::string& file, Transform*
         if (seen > maxObjects) break;
     }
     ObjectLoader loader(world, file);
-    return loader.buildObject(std::make_shared<const nlohmann::json>(root), parent);
+    return loader.buildObject(std::make_shared<const nlohmann::json>(std::move(root)), parent);
 }
 
 namespace {

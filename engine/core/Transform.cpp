@@ -52,24 +52,18 @@ glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b 
 float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::normalize(glm::slerp(a, b, clamp01(t))); }
 
-void Transform::moved()
+void Transform::moved(unsigned char forms)
 {
-    if (cached_ == 0) return;
-    cached_ = 0;
-    for (Transform* child : children_) child->moved();
+    if ((cached_ & forms) == 0) return;
+    cached_ &= static_cast<unsigned char>(~forms);
+    for (Transform* child : children_) child->moved(forms);
 }
 
-void Transform::setLocalEulerAngles(const glm::vec3& degrees)
-{
-    localRotation_ = quatFromEuler(degrees);
-    moved();
-}
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { assign(localRotation_, quatFromEuler(degrees)); }
 
 glm::vec3 Transform::growScale(float delta)
 {
-    localScale_.x += delta;
-    localScale_.y += delta;
-    moved();
+    assign(localScale_, glm::vec3(localScale_.x + delta, localScale_.y + delta, localScale_.z));
     return localScale_;
 }
 
@@ -105,14 +99,12 @@ glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
 
 void Transform::setPosition(const glm::vec3& world)
 {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-    moved();
+    assign(localPosition_, parent_ ? parent_->inverseTransformPoint(world) : world, kPlaced);
 }
 
 void Transform::setRotation(const glm::quat& world)
 {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
-    moved();
+    assign(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world));
 }
 
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
@@ -130,8 +122,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space)
 {
     const glm::quat q = quatFromEuler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * q);
-        moved();
+        assign(localRotation_, glm::normalize(localRotation_ * q));
     } else {
         setRotation(q * rotation());
     }

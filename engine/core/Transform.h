@@ -3,7 +3,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,21 +26,9 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p)
-    {
-        localPosition_ = p;
-        moved();
-    }
-    void setLocalRotation(const glm::quat& q)
-    {
-        localRotation_ = glm::normalize(q);
-        moved();
-    }
-    void setLocalScale(const glm::vec3& s)
-    {
-        localScale_ = s;
-        moved();
-    }
+    void setLocalPosition(const glm::vec3& p) { assign(localPosition_, p, kPlaced); }
+    void setLocalRotation(const glm::quat& q) { assign(localRotation_, glm::normalize(q)); }
+    void setLocalScale(const glm::vec3& s) { assign(localScale_, s); }
     void setLocalEulerAngles(const glm::vec3& degrees);
     // Grows (or, with a negative delta, shrinks) the local x and y scale alike; returns the new scale.
     glm::vec3 growScale(float delta);
@@ -77,8 +67,39 @@ public:
     Transform* find(const std::string& childName) const;
 
 private:
-    // The local pose changed: this and every descendant work out their world matrix again.
-    void moved();
+    // The world forms as last worked out, each valid while its bit is set. A transform without its
+    // matrix has descendants without theirs (an inverse goes only with a matrix), and one without
+    // its rotation has descendants without theirs: each form is worked out from the parent's.
+    enum Cached : unsigned char { kMatrix = 1, kRotation = 2, kInverse = 4 };
+    static constexpr unsigned char kEverything = kMatrix | kRotation | kInverse;
+    // What a move of the position alone changes: no world rotation below it turns.
+    static constexpr unsigned char kPlaced = kMatrix | kInverse;
+
+    // The local pose changed: this and every descendant work out these world forms again.
+    void moved(unsigned char forms = kEverything);
+    // Sets a part of the local pose. Game code writes the same pose frame after frame: a value
+    // identical to the bit keeps the world forms (and what follows them, like physics bodies) as they are.
+    template <class V>
+    void assign(V& part, const V& value, unsigned char forms = kEverything)
+    {
+        if (sameBits(part, value)) return;
+        part = value;
+        moved(forms);
+    }
+    // Word by word, which the compiler keeps inline (memcmp became a library call).
+    template <class V>
+    static bool sameBits(const V& a, const V& b)
+    {
+        static_assert(sizeof(V) % sizeof(std::uint32_t) == 0);
+        constexpr std::size_t n = sizeof(V) / sizeof(std::uint32_t);
+        std::uint32_t x[n];
+        std::uint32_t y[n];
+        std::memcpy(x, &a, sizeof(V));
+        std::memcpy(y, &b, sizeof(V));
+        std::uint32_t differ = 0;
+        for (std::size_t i = 0; i < n; ++i) differ |= x[i] ^ y[i];
+        return differ == 0;
+    }
 
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
@@ -86,9 +107,6 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    // The world forms as last worked out, each valid while its bit is set. A transform with none
-    // set has descendants with none set: each form is worked out from the parent's.
-    enum Cached : unsigned char { kMatrix = 1, kRotation = 2, kInverse = 4 };
     mutable unsigned char cached_ = 0;
     mutable glm::mat4 world_{1.0f};
     mutable std::uint64_t worldStamp_ = 0;

@@ -234,10 +234,19 @@ void World::setActive(GameObject& object, bool active)
 
 GameObject* World::find(const std::string& name) const
 {
+    // Game code looks for the same few names every frame.
+    FoundObject& found = foundByName_[name];
+    const long version = activityVersion_ + contentVersion_ + namesVersion_;
+    if (found.version == version) return found.object;
+    found.version = version;
+    found.object = nullptr;
     for (const auto& o : objects_) {
-        if (o->name_ == name && !o->destroyed_ && o->activeInHierarchy()) return o.get();
+        if (o->name_ == name && !o->destroyed_ && o->activeInHierarchy()) {
+            found.object = o.get();
+            break;
+        }
     }
-    return nullptr;
+    return found.object;
 }
 
 GameObject* World::findWithTag(const std::string& tag) const
@@ -317,7 +326,7 @@ void World::loadSceneNow(const std::string& sceneName)
     sceneName_ = name;
     ++sceneLoads_;
     ObjectLoader loader(*this, file);
-    std::vector<GameObject*> roots = loader.buildScene(*scene);
+    std::vector<GameObject*> roots = loader.buildScene(scene);
     for (GameObject* root : roots) awaken(*root);
 }
 
@@ -525,8 +534,9 @@ void World::resumeRoutines()
     beginRoutinePhase();
     // Routines started during this phase wait for their own time.
     const std::size_t count = routines_.size();
+    // Nothing leaves the list before the sweep below: a plain pointer outlives the list growing.
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = routines_[i];
+        RoutineState* state = routines_[i].get();
         if (state->stopped || state->finished()) continue;
         Component* owner = state->owner;
         if (owner->destroyed_ || !owner->owner_->activeInHierarchy()) continue;

@@ -76,9 +76,12 @@ public:
     // of these is bumped: an object's activity or parent changed; objects or components came,
     // went or started; a component was enabled or disabled.
     long activityVersion() const { return activityVersion_; }
+    long contentVersion() const { return contentVersion_; }
     void activityChanged() { ++activityVersion_; }
     void contentChanged() { ++contentVersion_; }
     void enablingChanged() { ++enablingVersion_; }
+    // An object was renamed: what find found may have changed.
+    void namesChanged() { ++namesVersion_; }
 
     // --- scenes ---
     // Loads at the end of the current frame, as the game's scene changes do.
@@ -142,6 +145,7 @@ private:
     long sceneLoads_ = 0;
     long contentVersion_ = 0;
     long enablingVersion_ = 0;
+    long namesVersion_ = 0;
     // Each only grows, so their sum changes with any of them.
     long startsVersion() const { return activityVersion_ + contentVersion_ + enablingVersion_; }
     long startedVersion_ = -1;
@@ -158,19 +162,25 @@ private:
         std::vector<Component*> components;
     };
     mutable std::unordered_map<std::type_index, FoundComponents> foundByType_;
+    // What find answered for a name, as of the sum of the activity, content and names versions.
+    struct FoundObject {
+        long version = -1;
+        GameObject* object = nullptr;
+    };
+    mutable std::unordered_map<std::string, FoundObject> foundByName_;
 };
 
 template <class T>
 T* World::findObjectOfType() const
 {
-    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return c.as<T>() != nullptr; });
     return all.empty() ? nullptr : static_cast<T*>(all.front());
 }
 
 template <class T>
 std::vector<T*> World::findObjectsOfType() const
 {
-    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    const auto& all = componentsOfType(typeid(T), [](const Component& c) { return c.as<T>() != nullptr; });
     std::vector<T*> found;
     found.reserve(all.size());
     for (Component* c : all) found.push_back(static_cast<T*>(c));

@@ -50,7 +50,7 @@ private:
 
 Physics2D& Physics2D::install(World& world)
 {
-    world.setPhysics(WorldPart<Physics2D>(new Physics2D, [](Physics2D* p) { delete p; }));
+    world.setPhysics(WorldPart<Physics2D>(new Physics2D(world), [](Physics2D* p) { delete p; }));
     Physics2D& physics = *world.physics();
     physics.takeIn(world);
     world.hooks().physics = [&physics, pointer = std::make_shared<PointerEvents>(physics)](float dt) {
@@ -60,8 +60,8 @@ Physics2D& Physics2D::install(World& world)
     return physics;
 }
 
-Physics2D::Physics2D()
-    : world_(b2Vec2(0.0f, -9.81f)), listener_(std::make_unique<Listener>(*this))
+Physics2D::Physics2D(const World& owner)
+    : owner_(owner), world_(b2Vec2(0.0f, -9.81f)), listener_(std::make_unique<Listener>(*this))
 {
     // A body placed by game code against a sleeping body would not wake it, and their contact would
     // never be looked at: nothing sleeps. Levels hold only a handful of dynamic bodies.
@@ -84,9 +84,9 @@ void Physics2D::takeIn(World& world)
     for (GameObject* object : world.activeObjects()) {
         for (const auto& c : object->components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* collider = dynamic_cast<Collider2D*>(c.get())) add(*collider);
-            if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(c.get())) add(*rigidbody);
-            if (auto* joint = dynamic_cast<SpringJoint2D*>(c.get())) add(*joint);
+            if (auto* collider = c->as<Collider2D>()) add(*collider);
+            if (auto* rigidbody = c->as<Rigidbody2D>()) add(*rigidbody);
+            if (auto* joint = c->as<SpringJoint2D>()) add(*joint);
         }
     }
 }
@@ -198,8 +198,10 @@ void Physics2D::step(float dt)
 
 void Physics2D::sync()
 {
+    const bool contentChanged = owner_.contentVersion() != syncedContent_;
+    syncedContent_ = owner_.contentVersion();
     for (std::size_t i = 0; i < bodies_.size();) {
-        if (bodies_[i]->sync()) {
+        if (bodies_[i]->sync(contentChanged)) {
             ++i;
             continue;
         }

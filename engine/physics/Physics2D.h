@@ -30,7 +30,7 @@ public:
     // objects with colliders, in the world's physics phase. Objects that already exist are taken in.
     static Physics2D& install(World& world);
 
-    Physics2D();
+    explicit Physics2D(const World& owner);
     ~Physics2D();
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
@@ -80,6 +80,9 @@ private:
     void collectTouching();
     void touching(b2Fixture& a, b2Fixture& b);
 
+    const World& owner_;
+    // The owner's content version at the last sync: objects and components are destroyed only with a new one.
+    long syncedContent_ = -1;
     b2World world_;
     std::unique_ptr<Listener> listener_;
     b2Body* ground_;

@@ -158,22 +158,24 @@ b2BodyType PhysicsBody::wantedType() const
     return rb != nullptr ? toBox2d(rb->bodyType()) : b2_staticBody;
 }
 
-bool PhysicsBody::sync()
+bool PhysicsBody::sync(bool contentChanged)
 {
     GameObject* object = object_.get();
     if (object == nullptr || object->destroyed()) return false;
-    // Components destroyed without their handlers having run yet are gone all the same.
-    for (auto it = colliders_.begin(); it != colliders_.end();) {
-        Collider2D* c = (*it)->collider.get();
-        if (c != nullptr && !c->destroyed()) {
-            ++it;
-            continue;
+    if (contentChanged) {
+        // Components destroyed without their handlers having run yet are gone all the same.
+        for (auto it = colliders_.begin(); it != colliders_.end();) {
+            Collider2D* c = (*it)->collider.get();
+            if (c != nullptr && !c->destroyed()) {
+                ++it;
+                continue;
+            }
+            destroyFixtures(**it);
+            it = colliders_.erase(it);
+            changed_ = true;
         }
-        destroyFixtures(**it);
-        it = colliders_.erase(it);
-        changed_ = true;
+        if (empty()) return false;
     }
-    if (empty()) return false;
 
     const Transform& transform = object->transform();
     const std::uint64_t stamp = transform.worldStamp();

@@ -16,14 +16,14 @@ std::size_t ScriptMovedPairs::PairHash::operator()(const std::pair<b2Fixture*, b
 
 void ScriptMovedPairs::add(b2Fixture& fixture)
 {
-    proxies_[&fixture] = broadPhase_.CreateProxy(fixture.GetAABB(0), &fixture);
+    proxies_[&fixture] = Proxy{broadPhase_.CreateProxy(fixture.GetAABB(0), &fixture)};
 }
 
 void ScriptMovedPairs::remove(b2Fixture& fixture)
 {
     auto it = proxies_.find(&fixture);
     if (it == proxies_.end()) return;
-    broadPhase_.DestroyProxy(it->second);
+    broadPhase_.DestroyProxy(it->second.id);
     proxies_.erase(it);
     for (std::size_t i = 0; i < candidates_.size();) {
         if (candidates_[i].a != &fixture && candidates_[i].b != &fixture) {
@@ -40,8 +40,9 @@ void ScriptMovedPairs::moved(b2Fixture& fixture)
 {
     auto it = proxies_.find(&fixture);
     if (it == proxies_.end()) return;
+    ++it->second.moves;
     // The world's broad-phase has just synchronised the fixture's box: the same box serves here.
-    broadPhase_.MoveProxy(it->second, fixture.GetAABB(0), b2Vec2_zero);
+    broadPhase_.MoveProxy(it->second.id, fixture.GetAABB(0), b2Vec2_zero);
 }
 
 void ScriptMovedPairs::AddPair(void* userDataA, void* userDataB)
@@ -50,26 +51,30 @@ void ScriptMovedPairs::AddPair(void* userDataA, void* userDataB)
     auto* b = static_cast<b2Fixture*>(userDataB);
     if (a->GetBody() == b->GetBody()) return;
     if (!known_.insert(ordered(a, b)).second) return;
-    candidates_.push_back({a, b, proxies_.at(a), proxies_.at(b)});
+    candidates_.push_back({a, b, &proxies_.at(a), &proxies_.at(b)});
 }
 
 void ScriptMovedPairs::forEachOverlap(const std::function<void(b2Fixture&, b2Fixture&)>& touching)
 {
     broadPhase_.UpdatePairs(this);
     for (std::size_t i = 0; i < candidates_.size();) {
-        const Candidate& c = candidates_[i];
-        if (!broadPhase_.TestOverlap(c.proxyA, c.proxyB)) {
+        Candidate& c = candidates_[i];
+        if (!broadPhase_.TestOverlap(c.proxyA->id, c.proxyB->id)) {
             known_.erase(ordered(c.a, c.b));
             candidates_[i] = candidates_.back();
             candidates_.pop_back();
             continue;
         }
-        // The tight boxes turn most candidates away before the exact (and far dearer) test.
-        if (b2TestOverlap(c.a->GetAABB(0), c.b->GetAABB(0)) &&
-            b2TestOverlap(c.a->GetShape(), 0, c.b->GetShape(), 0, c.a->GetBody()->GetTransform(),
-                          c.b->GetBody()->GetTransform())) {
-            touching(*c.a, *c.b);
+        if (!c.tested || c.movesA != c.proxyA->moves || c.movesB != c.proxyB->moves) {
+            // The tight boxes turn most candidates away before the exact (and far dearer) test.
+            c.overlap = b2TestOverlap(c.a->GetAABB(0), c.b->GetAABB(0)) &&
+                        b2TestOverlap(c.a->GetShape(), 0, c.b->GetShape(), 0, c.a->GetBody()->GetTransform(),
+                                      c.b->GetBody()->GetTransform());
+            c.tested = true;
+            c.movesA = c.proxyA->moves;
+            c.movesB = c.proxyB->moves;
         }
+        if (c.overlap) touching(*c.a, *c.b);
         ++i;
     }
 }

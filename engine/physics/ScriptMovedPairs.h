@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,7 +17,8 @@ namespace engine {
 // fixtures therefore also live in this broad-phase of our own, which turns fat boxes that start to
 // overlap into candidate pairs, as Box2D's contact manager does for its own pairs; after every step
 // each candidate's shapes are tested with b2TestOverlap at the bodies' current poses. A candidate
-// lasts until its fat boxes part, so a pair that only rests together costs one test per step.
+// lasts until its fat boxes part, and its answer is kept until one of its fixtures moves, so a
+// pair that only rests together costs no test at all.
 class ScriptMovedPairs {
 public:
     void add(b2Fixture& fixture);
@@ -30,18 +32,28 @@ public:
     void AddPair(void* userDataA, void* userDataB);
 
 private:
+    struct Proxy {
+        int32 id;
+        // Counts the moves of the fixture's body: an answer found at one count holds until the next.
+        std::uint64_t moves = 0;
+    };
     struct Candidate {
         b2Fixture* a;
         b2Fixture* b;
-        int32 proxyA;
-        int32 proxyB;
+        const Proxy* proxyA;
+        const Proxy* proxyB;
+        bool tested = false;
+        bool overlap = false;
+        std::uint64_t movesA = 0;
+        std::uint64_t movesB = 0;
     };
     struct PairHash {
         std::size_t operator()(const std::pair<b2Fixture*, b2Fixture*>& p) const;
     };
 
     b2BroadPhase broadPhase_;
-    std::unordered_map<b2Fixture*, int32> proxies_;
+    // A node map: candidates keep pointers to its entries.
+    std::unordered_map<b2Fixture*, Proxy> proxies_;
     std::vector<Candidate> candidates_;
     std::unordered_set<std::pair<b2Fixture*, b2Fixture*>, PairHash> known_;
 };

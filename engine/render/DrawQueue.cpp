@@ -38,9 +38,9 @@ void FrameDraws::clear()
     texts_.clear();
 }
 
-void DrawQueue::add(const SpriteDraw& d)
+void DrawQueue::add(SpriteDraw d)
 {
-    if (FrameDraws* draws = currentDraws(true)) draws->add(d, World::current().time().frameCount());
+    if (FrameDraws* draws = currentDraws(true)) draws->add(std::move(d), World::current().time().frameCount());
 }
 
 void DrawQueue::add(const LineDraw& d)
@@ -48,9 +48,9 @@ void DrawQueue::add(const LineDraw& d)
     if (FrameDraws* draws = currentDraws(true)) draws->add(d, World::current().time().frameCount());
 }
 
-void DrawQueue::add(const TextDraw& d)
+void DrawQueue::add(TextDraw d)
 {
-    if (FrameDraws* draws = currentDraws(true)) draws->add(d, World::current().time().frameCount());
+    if (FrameDraws* draws = currentDraws(true)) draws->add(std::move(d), World::current().time().frameCount());
 }
 
 const std::vector<SpriteDraw>& DrawQueue::sprites() { return readable().sprites(); }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -72,9 +73,9 @@ struct TextDraw {
 // frame drops what earlier frames left.
 class FrameDraws {
 public:
-    void add(const SpriteDraw& d, long frame) { thisFrame(frame).sprites_.push_back(d); }
+    void add(SpriteDraw d, long frame) { thisFrame(frame).sprites_.push_back(std::move(d)); }
     void add(const LineDraw& d, long frame) { thisFrame(frame).lines_.push_back(d); }
-    void add(const TextDraw& d, long frame) { thisFrame(frame).texts_.push_back(d); }
+    void add(TextDraw d, long frame) { thisFrame(frame).texts_.push_back(std::move(d)); }
 
     const std::vector<SpriteDraw>& sprites() const { return sprites_; }
     const std::vector<LineDraw>& lines() const { return lines_; }
@@ -93,9 +94,10 @@ private:
 // The current world's draws, for the components that draw; a draw while no world exists goes nowhere.
 class DrawQueue {
 public:
-    static void add(const SpriteDraw& d);
+    // By value: a draw made for the queue moves in, its texts not copied again.
+    static void add(SpriteDraw d);
     static void add(const LineDraw& d);
-    static void add(const TextDraw& d);
+    static void add(TextDraw d);
 
     static const std::vector<SpriteDraw>& sprites();
     static const std::vector<LineDraw>& lines();

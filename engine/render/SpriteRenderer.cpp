@@ -6,6 +6,7 @@
 #include "engine/render/DrawQueue.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -48,7 +49,7 @@ void SpriteRenderer::collect()
     draw.color = color;
     draw.layer = sortingLayer();
     draw.order = sortingOrder;
-    DrawQueue::add(draw);
+    DrawQueue::add(std::move(draw));
 }
 
 } // namespace engine

@@ -63,9 +63,9 @@ bool takesPointer(const GameObject& object)
 {
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
-        if (dynamic_cast<const Selectable*>(c.get()) != nullptr) return true;
-        if (const auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget) return true;
-        if (const auto* text = dynamic_cast<const Text*>(c.get()); text && text->raycastTarget) return true;
+        if (c->as<Selectable>() != nullptr) return true;
+        if (const auto* image = c->as<Image>(); image && image->raycastTarget) return true;
+        if (const auto* text = c->as<Text>(); text && text->raycastTarget) return true;
     }
     return false;
 }
@@ -91,8 +91,8 @@ void Canvas::drawAll(World& world)
     visitCanvases(world, false, [&order](GameObject& object, float alpha, int layer, bool beyondView) {
         for (const auto& c : object.components()) {
             if (c->destroyed() || !c->enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(c.get())) image->draw(alpha, layer, order++, beyondView);
-            if (const auto* text = dynamic_cast<const Text*>(c.get())) text->draw(alpha, layer, order++, beyondView);
+            if (const auto* image = c->as<Image>()) image->draw(alpha, layer, order++, beyondView);
+            if (const auto* text = c->as<Text>()) text->draw(alpha, layer, order++, beyondView);
         }
     });
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -120,7 +121,7 @@ void drawPicture(FrameState& f, const Placed& p, const std::string& sprite)
     d.size = p.max - p.min;
     d.order = f.order++;
     d.clip = p.clip;
-    DrawQueue::add(d);
+    DrawQueue::add(std::move(d));
 }
 
 void drawContent(FrameState& f, const Placed& p, const GUIContent& content, const GUIStyle& style)
@@ -140,7 +141,7 @@ void drawContent(FrameState& f, const Placed& p, const GUIContent& content, cons
     d.outlineWidth = style.outlineWidth * p.fontScale;
     d.order = f.order++;
     d.clip = p.clip;
-    DrawQueue::add(d);
+    DrawQueue::add(std::move(d));
 }
 
 // Takes a scripted press meant for this button, if there is one.

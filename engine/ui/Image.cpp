@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -50,7 +51,7 @@ void Image::draw(float groupAlpha, int layer, int order, bool beyondView) const
         d.clip.max = {box->min().x + std::abs(box->size.x) * fill, box->max().y};
     }
     d.clip.beyondView = beyondView;
-    DrawQueue::add(d);
+    DrawQueue::add(std::move(d));
 }
 
 } // namespace engine

@@ -17,7 +17,7 @@ const Selectable* controlOf(const GameObject* object)
     for (const Transform* t = object ? &object->transform() : nullptr; t != nullptr; t = t->parent()) {
         for (const auto& c : t->gameObject().components()) {
             if (c->destroyed() || !c->enabled()) continue;
-            if (const auto* s = dynamic_cast<const Selectable*>(c.get())) return s;
+            if (const auto* s = c->as<Selectable>()) return s;
         }
     }
     return nullptr;

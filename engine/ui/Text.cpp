@@ -7,6 +7,7 @@
 #include "engine/ui/UIRect.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -49,7 +50,7 @@ void Text::draw(float groupAlpha, int layer, int order, bool beyondView) const
     d.layer = layer;
     d.order = order;
     d.clip.beyondView = beyondView;
-    DrawQueue::add(d);
+    DrawQueue::add(std::move(d));
 }
 
 } // namespace engine

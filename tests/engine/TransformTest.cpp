@@ -2,6 +2,10 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <cstring>
+#include <functional>
+#include <vector>
+
 namespace {
 
 class TransformTest : public WorldFixture {};
@@ -64,6 +68,88 @@ TEST_F(TransformTest, LerpClampsItsFactor)
     expectNear(engine::lerp(glm::vec3(0), glm::vec3(2, 0, 0), 0.25f), {0.5f, 0, 0});
     expectNear(engine::lerp(glm::vec3(0), glm::vec3(2, 0, 0), 3.0f), {2, 0, 0});
     EXPECT_FLOAT_EQ(engine::lerp(1.0f, 3.0f, -1.0f), 1.0f);
+}
+
+// Followers (the physics above all) skip objects whose world stamp stands still: writing the pose
+// an object already has must keep it, any other pose must move it, a child's with its parent's.
+TEST_F(TransformTest, OnlyAChangedPoseMovesTheWorldStamp)
+{
+    engine::GameObject* parent = world->createObject("p");
+    engine::GameObject* child = world->createObject("c");
+    child->transform().setParent(&parent->transform());
+    parent->transform().setPosition({1, 2, 0});
+    parent->transform().setLocalEulerAngles({0, 0, 30});
+    engine::Transform& p = parent->transform();
+    engine::Transform& c = child->transform();
+
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"same local position", [&] { p.setLocalPosition(p.localPosition()); }, false},
+        {"same local rotation", [&] { c.setLocalRotation(glm::quat(1, 0, 0, 0)); }, false},
+        {"same local scale", [&] { p.setLocalScale(p.localScale()); }, false},
+        {"same euler angles", [&] { p.setLocalEulerAngles({0, 0, 30}); }, false},
+        {"no growth", [&] { p.growScale(0.0f); }, false},
+        {"new position", [&] { p.setPosition({1, 3, 0}); }, true},
+        {"new rotation", [&] { p.setEulerAngles({0, 0, 31}); }, true},
+        {"growth", [&] { p.growScale(0.5f); }, true},
+        // Equal as numbers, not as bits: a sign of zero can turn an angle from pi to -pi.
+        {"zero of the other sign", [&] { p.setLocalPosition({1, 3, -0.0f}); }, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::uint64_t own = p.worldStamp();
+        const std::uint64_t childs = c.worldStamp();
+        k.write();
+        EXPECT_EQ(p.worldStamp() != own, k.moves);
+        EXPECT_EQ(c.worldStamp() != childs, k.moves);
+    }
+}
+
+// The world forms a transform keeps between moves must be what working them out afresh gives,
+// to the bit: the same writes go to a chain read after each write and to one read only at the end.
+TEST_F(TransformTest, KeptWorldFormsEqualFreshOnes)
+{
+    auto chain = [&](const char* name) {
+        std::vector<engine::Transform*> t;
+        for (int i = 0; i < 3; ++i) {
+            t.push_back(&world->createObject(name)->transform());
+            if (i > 0) t[i]->setParent(t[i - 1], false);
+        }
+        return t;
+    };
+    const std::vector<engine::Transform*> read = chain("read");
+    const std::vector<engine::Transform*> fresh = chain("fresh");
+    const std::function<void(std::vector<engine::Transform*>)> writes[] = {
+        [](auto t) { t[1]->setLocalPosition({0.5f, 0.25f, 0}); },
+        [](auto t) { t[0]->setLocalEulerAngles({0, 0, 30}); },
+        [](auto t) { t[0]->setPosition({1, 2, 0}); },
+        [](auto t) { t[2]->rotateAround({0, 0, 0}, {0, 0, -1}, 12); },
+        [](auto t) { t[1]->translate({0.1f, 0, 0}); },
+        [](auto t) { t[0]->setLocalScale({2, 1, 1}); },
+        [](auto t) { t[1]->setEulerAngles({0, 180, 0}); },
+        [](auto t) { t[0]->translate({0, -0.3f, 0}, engine::Space::World); },
+    };
+    for (const auto& write : writes) {
+        write(read);
+        write(fresh);
+        for (engine::Transform* t : read) {
+            t->rotation();
+            t->inverseTransformPoint({1, 1, 0});
+        }
+    }
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        const glm::vec3 p[] = {read[i]->position(), fresh[i]->position()};
+        const glm::quat q[] = {read[i]->rotation(), fresh[i]->rotation()};
+        const glm::vec3 back[] = {read[i]->inverseTransformPoint({1, 1, 0}), fresh[i]->inverseTransformPoint({1, 1, 0})};
+        EXPECT_EQ(std::memcmp(&p[0], &p[1], sizeof p[0]), 0);
+        EXPECT_EQ(std::memcmp(&q[0], &q[1], sizeof q[0]), 0);
+        EXPECT_EQ(std::memcmp(&back[0], &back[1], sizeof back[0]), 0);
+    }
 }
 
 } // namespace

@@ -82,6 +82,25 @@ TEST_F(WorldTest, ClonesAreNamedAfterTheirOriginal)
     EXPECT_EQ(copy->transform().children()[0]->gameObject().getComponent<TestRecorder>()->other.get(), copy);
 }
 
+// Objects hold their part of the parsed file as their source; a copy of a child, made after the
+// file's cache has been let go, still gets everything the file gave it.
+TEST_F(WorldTest, CopiesOfAChildOutliveTheResourceCache)
+{
+    GameObject* box = world->instantiate("test/box", {0, 0, 0});
+    ASSERT_NE(box, nullptr);
+    GameObject& lid = box->transform().children().at(0)->gameObject();
+    engine::Resources::clearCache();
+
+    GameObject* copy = world->instantiate(lid, {3, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "lid(Clone)");
+    ASSERT_NE(copy->getComponent<TestRecorder>(), nullptr);
+    EXPECT_EQ(copy->getComponent<TestRecorder>()->label, "lid");
+    // "." is the copy's own root now.
+    EXPECT_EQ(copy->getComponent<TestRecorder>()->other.get(), copy);
+    EXPECT_TRUE(copy->transform().children().empty());
+}
+
 TEST_F(WorldTest, NestedPrefabsTakeTheirOverrides)
 {
     GameObject* holder = world->instantiate("test/holder", {0, 0, 0});
@@ -134,6 +153,31 @@ TEST_F(WorldTest, FindSeesActiveObjectsOnly)
     EXPECT_EQ(world->findObjectsOfType<TestRecorder>().size(), 1u);
     hidden->gameObject().setActive(true);
     EXPECT_EQ(world->countWithTag("t"), 2);
+}
+
+// find keeps its answers between frames: each way an answer can go stale is asked in turn.
+TEST_F(WorldTest, FindFollowsRenamesActivityAndDestruction)
+{
+    GameObject* holder = world->createObject("holder");
+    GameObject* first = &recorder("thief")->gameObject();
+    GameObject* thief = world->createObject("thief");
+    EXPECT_EQ(world->find("thief"), first) << "the first of two namesakes";
+
+    first->setName("gone");
+    EXPECT_EQ(world->find("thief"), thief);
+    EXPECT_EQ(world->find("gone"), first);
+
+    thief->transform().setParent(&holder->transform());
+    holder->setActive(false);
+    EXPECT_EQ(world->find("thief"), nullptr) << "a parent deactivated";
+    holder->setActive(true);
+    EXPECT_EQ(world->find("thief"), thief);
+
+    world->destroy(thief);
+    EXPECT_EQ(world->find("thief"), nullptr) << "destroyed, though still there until the frame ends";
+    frames(1);
+    GameObject* later = world->createObject("thief");
+    EXPECT_EQ(world->find("thief"), later);
 }
 
 TEST_F(WorldTest, InactiveObjectsAreCreatedWhenFirstActivated)

@@ -53,6 +53,14 @@ TEST_P(ScriptMovedPairTest, BothGetTheEventOncePerTouch)
     moveTo(b, {1.4f, 0});
     frames(1);
     EXPECT_THAT(ContactLog::take(), UnorderedElementsAre("a collision b", "b collision a"));
+
+    // Apart by less than the broad-phase's margin, so that the pair stays a candidate: a new touch all the same.
+    moveTo(b, {1.65f, 0});
+    frames(1);
+    EXPECT_THAT(ContactLog::take(), IsEmpty());
+    moveTo(b, {1.4f, 0});
+    frames(1);
+    EXPECT_THAT(ContactLog::take(), UnorderedElementsAre("a collision b", "b collision a"));
 }
 
 const Mover none{"none", false, BodyType::Static};
