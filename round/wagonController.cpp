@@ -11,7 +11,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Focus.h"
+#include "engine/ui/Selectable.h"
 #include "inhabitants/InstanceItem.h"
 #include "round/CatchCatalogue.h"
 #include "round/ControllerApplication.h"
@@ -134,7 +136,8 @@ void wagonController::Update()
     setAnimationMan(Hook::checkDrag);
 
     const float dt = engine::Time::deltaTime();
-    if (hookAtRest() && engine::Input::pointerDown() && !isMove && engine::Input::pointerWorld().y < launchBelowY)
+    if (hookAtRest() && engine::Input::pointerDown() && !isMove && engine::Input::pointerWorld().y < launchBelowY &&
+        !pressOnControl())
         launch();
     if (hookAtRest() && !isMove) swing(dt);
     if (isDragDown && !runOut(dt)) return;
@@ -142,6 +145,14 @@ void wagonController::Update()
 }
 
 bool wagonController::hookAtRest() { return !isDragDown && !isDragUp && !DelayDraged; }
+
+// A press on an interface control (the house banner, in the view or in a bar below it) is the
+// control's alone, as an ad view over the game would take it.
+bool wagonController::pressOnControl() const
+{
+    const glm::vec2 canvas = engine::Screen::worldToCanvas(engine::Input::pointerWorld());
+    return engine::Selectable::controlAt(gameObject().world(), canvas) != nullptr;
+}
 
 void wagonController::launch()
 {

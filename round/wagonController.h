@@ -63,6 +63,7 @@ public:
 
 private:
     static bool hookAtRest();
+    bool pressOnControl() const;
     bool findHook();
     engine::Animator* minerAnimator();
     void launch();

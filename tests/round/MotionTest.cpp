@@ -4,6 +4,10 @@
 #include "inhabitants/InstanceItem.h"
 #include "round/ControllerApplication.h"
 #include "round/MainCharater.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIRect.h"
 
 #include <cmath>
 
@@ -31,6 +35,27 @@ TEST_F(MotionTest, OnlyATapBelowTheMinerLaunches)
     EXPECT_TRUE(wagonController::isDragDown);
     EXPECT_EQ(Hook::checkDrag, 1);
     EXPECT_FALSE(hookObject()->getComponent<engine::Collider2D>()->isTrigger()) << "the hook collides on the way out";
+}
+
+// The house banner stands over the dirt or in the bar below the view: tapping it must not throw.
+TEST_F(MotionTest, APressOnAnInterfaceControlIsTheControlsAndLaunchesNothing)
+{
+    loadLevelReady();
+    engine::GameObject* canvas = world->createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::GameObject* banner = world->createObject("banner");
+    banner->transform().setParent(&canvas->transform(), false);
+    banner->transform().setLocalPosition({0.0f, -215.0f, 0.0f});
+    banner->addComponent<engine::UIRect>()->size = {320.0f, 50.0f};
+    banner->addComponent<engine::Button>();
+    world->awaken(*canvas);
+    frames(1, dt);
+    for (const glm::vec2 on : {glm::vec2(0.0f, -215.0f), glm::vec2(150.0f, -230.0f), glm::vec2(-150.0f, -200.0f)}) {
+        tap(engine::Screen::canvasToWorld(on));
+        EXPECT_FALSE(wagonController::isDragDown) << on.x << ", " << on.y;
+    }
+    tap(engine::Screen::canvasToWorld({0.0f, -150.0f}));
+    EXPECT_TRUE(wagonController::isDragDown) << "just above the banner the dirt takes the tap";
 }
 
 TEST_F(MotionTest, HoldingAboveTheRailWalksAndWalkingBlocksTheLaunch)
