@@ -20,15 +20,17 @@ namespace {
 
 class KeyboardMenuTest : public FlowFixture {
 protected:
-    void enterMenu()
+    // A returning player with money to spend, at `scene`.
+    void startAt(const std::string& scene)
     {
         PlayerPrefs::SetInt("LevelCurentKey", 4);
         PlayerPrefs::SetFloat("ScorePlayer", 5000);
         Player::LoadInfoPlayer();
-        load("NewMainMenu");
+        load(scene);
         runner = std::make_unique<HeadlessRunner>(*world, 1.0 / 60.0, out);
         run("frames 30");
     }
+    void enterMenu() { startAt("NewMainMenu"); }
     void run(const std::string& script) { runner->run(splitScript(script)); }
     nlohmann::json dump()
     {
@@ -66,12 +68,8 @@ TEST_F(KeyboardMenuTest, SpaceInTheMenuShowsTheFocusAndBuysNothingUntilAnItemIsF
 // ring, so that press only shows it and buys nothing.
 TEST_F(KeyboardMenuTest, AKeyPressedOnTheSplashAndAgainInTheMenuBuysNothing)
 {
-    PlayerPrefs::SetInt("LevelCurentKey", 4);
-    PlayerPrefs::SetFloat("ScorePlayer", 5000);
-    Player::LoadInfoPlayer();
-    load("PlashScreen");
-    runner = std::make_unique<HeadlessRunner>(*world, 1.0 / 60.0, out);
-    run("frames 30\nkey enter\nframes 2");
+    startAt("PlashScreen");
+    run("key enter\nframes 2");
     ASSERT_EQ(untilSceneChanges(3), "NewMainMenu");
     run("frames 30");
     const double money = Player::Score;

@@ -49,3 +49,22 @@ inline GameRun runGame(const std::string& arguments, const std::string& script)
     withScript.append(" --script '").append(scriptFile).append("'");
     return runCommand(withScript);
 }
+
+// A window command that starts its own virtual display (`xvfb-run -a`) and sends what it prints
+// to `outFile`. Two displays started at once may pick the same number; the loser starts again.
+struct XvfbRun {
+    int status = -1;
+    std::string printed;
+};
+
+inline XvfbRun runUnderXvfb(const std::string& command, const std::string& outFile)
+{
+    XvfbRun run;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.printed = readFile(outFile);
+        if (run.printed.find("Xvfb failed to start") == std::string::npos) break;
+    }
+    return run;
+}

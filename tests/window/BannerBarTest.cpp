@@ -29,14 +29,9 @@ Shown menuWithBanner(const TempDirectory& dir, const std::string& size, const st
     command.append(size).append(" --data-dir '").append(dir.file("data")).append("' --script '").append(dir.file("script.txt"));
     command.append("' --screenshot '").append(shot).append("' > '").append(dir.file("out")).append("' 2>&1");
     Shown shown;
-    // Two virtual displays started at once may pick the same number; the loser starts again.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int status = std::system(command.c_str());
-        shown.printed = readFile(dir.file("out"));
-        if (shown.printed.find("Xvfb failed to start") != std::string::npos) continue;
-        if (status != 0) return shown;
-        break;
-    }
+    const XvfbRun run = runUnderXvfb(command, dir.file("out"));
+    shown.printed = run.printed;
+    if (run.status != 0) return shown;
     std::istringstream lines(shown.printed);
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("{")) shown.dump = nlohmann::json::parse(line, nullptr, false);

@@ -152,13 +152,9 @@ protected:
                                     std::string(HOOKSTONE_EXE "' --seed 1 --data-dir '") + dataDir +
                                     "' --script '" + scriptFile + "' --screenshot '" + shot + "' > '" + out + "' 2>&1";
         WindowRun result;
-        // Two virtual displays started at once may pick the same number; the loser starts again.
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            const int raw = std::system(command.c_str());
-            result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            result.printed = readFile(out);
-            if (result.printed.find("Xvfb failed to start") == std::string::npos) break;
-        }
+        const XvfbRun run = runUnderXvfb(command, out);
+        result.status = run.status;
+        result.printed = run.printed;
         std::istringstream lines(result.printed);
         for (std::string line; std::getline(lines, line);) {
             if (line.starts_with("{")) result.dumps.push_back(nlohmann::json::parse(line, nullptr, false));

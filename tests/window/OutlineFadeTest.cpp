@@ -54,15 +54,9 @@ TEST(OutlineFade, AHalfFadedRimIsAsTranslucentAsItsFill)
     command.append(dir.file("data")).append("' --content '" HOOKSTONE_TEST_DATA_DIR "/window-content' --script '");
     command.append(dir.file("script.txt")).append("' --screenshot '").append(shot).append("' > '").append(dir.file("out"));
     command.append("' 2>&1");
-    std::string printed;
-    // Two virtual displays started at once may pick the same number; the loser starts again.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int status = std::system(command.c_str());
-        printed = readFile(dir.file("out"));
-        if (printed.find("Xvfb failed to start") != std::string::npos) continue;
-        ASSERT_EQ(status, 0) << printed;
-        break;
-    }
+    const XvfbRun run = runUnderXvfb(command, dir.file("out"));
+    const std::string& printed = run.printed;
+    ASSERT_EQ(run.status, 0) << printed;
     if (readFile(dir.file("data/hookstone.log")).find("drawn stamp by stamp") != std::string::npos)
         GTEST_SKIP() << "this renderer can't compose a text with its rim";
     nlohmann::json dump;

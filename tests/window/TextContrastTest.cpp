@@ -181,15 +181,9 @@ TEST_P(TextContrast, EveryTextReadsAndFitsItsBox)
     command.append(screen.arguments).append(" --data-dir '").append(dir.file("data")).append("' --script '");
     command.append(dir.file("script.txt")).append("' --screenshot '").append(shot).append("' --bare-shot '").append(bareShot).append("' > '").append(dir.file("out"));
     command.append("' 2>&1");
-    std::string printed;
-    // Two virtual displays started at once may pick the same number; the loser starts again.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int status = std::system(command.c_str());
-        printed = readFile(dir.file("out"));
-        if (printed.find("Xvfb failed to start") != std::string::npos) continue;
-        ASSERT_EQ(status, 0) << printed;
-        break;
-    }
+    const XvfbRun run = runUnderXvfb(command, dir.file("out"));
+    const std::string& printed = run.printed;
+    ASSERT_EQ(run.status, 0) << printed;
     nlohmann::json dump;
     std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);)

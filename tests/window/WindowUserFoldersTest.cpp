@@ -41,14 +41,8 @@ TEST(WindowUserFolders, AGameATestStartsKeepsItsSpritesInTheTestsOwnCache)
     std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' '" HOOKSTONE_EXE "' --data-dir '";
     command.append(dir.file("data")).append("' --script '").append(dir.file("script.txt"));
     command.append("' --screenshot '").append(dir.file("shot.png")).append("' > '").append(dir.file("out")).append("' 2>&1");
-    // Two virtual displays started at once may pick the same number; the loser starts again.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int status = std::system(command.c_str());
-        const std::string printed = readFile(dir.file("out"));
-        if (printed.find("Xvfb failed to start") != std::string::npos) continue;
-        ASSERT_EQ(status, 0) << printed;
-        break;
-    }
+    const XvfbRun run = runUnderXvfb(command, dir.file("out"));
+    ASSERT_EQ(run.status, 0) << run.printed;
     EXPECT_GT(filesUnder(sprites), 0u) << "the splash screen's pictures are kept in " << sprites;
 }
 
