@@ -170,6 +170,14 @@ bool TimeScript::backOpensBoard() const
     return world.find("boadMenu(Clone)") == nullptr && LegacyPopup::takeBackForScreen(world);
 }
 
+// The level frame only pauses the current level, whose controller this scene has not: without
+// this the clock ran on while the window was in the background.
+void TimeScript::OnApplicationPause(bool pauseStatus)
+{
+    if (!pauseStatus || paused || times < 1 || questionGoMenu || questionTryAgain || newAchie) return;
+    pauseRound();
+}
+
 void TimeScript::countDown(float dt)
 {
     t += dt;

@@ -62,6 +62,8 @@ public:
     void Start() override;
     void Update() override;
     void OnGUI() override;
+    // Going to the background pauses a running round with its board, as the pause button does.
+    void OnApplicationPause(bool pauseStatus) override;
     void OnDestroy() override;
     void declareFields(engine::Fields& fields) override;
 

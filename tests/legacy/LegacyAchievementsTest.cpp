@@ -118,6 +118,22 @@ TEST_F(LegacyAchievementsTest, TabsSwapPicturesPagesAndDrawingOrders)
     EXPECT_EQ(order("top"), 11);
 }
 
+// The gift page lies under the board's panel except on its own tab; above it, it showed between the rows.
+TEST_F(LegacyAchievementsTest, TheGiftPageShowsOnlyOnTheGiftTab)
+{
+    engine::GameObject& board = openBoard();
+    const auto order = [&](const char* name) { return child(board, name)->getComponent<engine::SpriteRenderer>()->sortingOrder; };
+    EXPECT_LT(order("giftMain"), order("bg")) << "opened on the achievements page";
+    for (const char* tab : {"gift", "top", "achi"}) {
+        press(tab, &board);
+        if (std::string(tab) == "gift") {
+            EXPECT_GT(order("giftMain"), order("bg"));
+        } else {
+            EXPECT_LT(order("giftMain"), order("bg")) << tab;
+        }
+    }
+}
+
 TEST_F(LegacyAchievementsTest, TheNewAchievementPictureFollowsTheLevelReached)
 {
     const std::pair<int, std::string> cases[] = {

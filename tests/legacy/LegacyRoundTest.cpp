@@ -242,6 +242,34 @@ TEST_F(LegacyRoundTest, TheBackKeyWhileTheRoundRunsOpensThePauseBoardOnce)
     EXPECT_EQ(count("boadMenu(Clone)"), 1);
 }
 
+TEST_F(LegacyRoundTest, GoingToTheBackgroundPausesTheRunningRoundWithItsBoardOnce)
+{
+    startRound(12, 0, 5000);
+    frames(90);
+    const int left = timer().getTime();
+    world->applicationPause(true);
+    frames(180);
+    world->applicationPause(false);
+    frames(1);
+    EXPECT_TRUE(TimeScript::paused);
+    EXPECT_EQ(timer().getTime(), left) << "the clock stood while away";
+    EXPECT_EQ(count("boadMenu(Clone)"), 1);
+    world->applicationPause(true);
+    frames(1);
+    EXPECT_EQ(count("boadMenu(Clone)"), 1) << "a second trip away opens no second board";
+}
+
+TEST_F(LegacyRoundTest, GoingToTheBackgroundOnTheEndPanelOpensNothing)
+{
+    startRound(12, 0, 5000);
+    timer().setTime(0);
+    frames(2);
+    ASSERT_TRUE(TimeScript::paused);
+    world->applicationPause(true);
+    frames(1);
+    EXPECT_EQ(count("boadMenu(Clone)"), 0);
+}
+
 TEST_F(LegacyRoundTest, ThePauseButtonStopsTheRoundAndSlidesTheBoardIn)
 {
     startRound(12, 0, 5000);
