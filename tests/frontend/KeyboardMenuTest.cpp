@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/AchievementControl.h"
 #include "frontend/HandBookControl.h"
+#include "frontend/PlusStaminaControl.h"
 #include "frontend/PopupsControl.h"
 #include "frontend/SettingControl.h"
 #include "frontend/ShopIapControl.h"
@@ -12,6 +13,7 @@
 #include "profile/Player.h"
 #include "tests/frontend/FlowFixture.h"
 
+#include <set>
 #include <sstream>
 
 using engine::PlayerPrefs;
@@ -141,6 +143,50 @@ TEST_F(KeyboardMenuTest, TheQuitQuestionsButtonsLightUpUnderThePointerAndWithThe
     EXPECT_EQ(key(first == "yes" ? "right" : "left"), second);
     EXPECT_TRUE(lit(second));
     EXPECT_FALSE(lit(first)) << "the focus took its light along";
+}
+
+// Each popup of the menu takes the focus to its own buttons, every one of them, and none of the
+// menu's under its cover; its buttons answer the pointer's way the focus presses them.
+TEST_F(KeyboardMenuTest, EveryMenuPopupsButtonsTakeTheFocusAndNoneBehindIt)
+{
+    struct Case {
+        const char* opener;
+        std::set<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"btAchievement", {"btClose"}},
+        {"btPlusStamina", {"btBuyStamina", "btVideo", "btClose"}},
+        {"btSetting", {"btMusic", "btSound", "btClose"}},
+        {"btPlusDiamond", {"btVideo", "btClose"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        enterMenu();
+        run(std::string("click ") + c.opener + "\nframes 30");
+        std::set<std::string> reached;
+        for (const char* k : {"down", "right", "right", "down", "left", "left", "up", "up", "right", "down"}) {
+            const nlohmann::json focus = key(k);
+            ASSERT_TRUE(focus.is_string()) << k << ": the focus reaches no button";
+            reached.insert(focus.get<std::string>());
+        }
+        EXPECT_EQ(reached, c.buttons);
+        run("key back\nframes 30");
+    }
+}
+
+// Gems bought through the focus: the popup's Buy button is not under the menu's shared cover.
+TEST_F(KeyboardMenuTest, TheStaminaPopupsBuyButtonIsPressedByKeys)
+{
+    PlayerPrefs::SetFloat("Diamond", 4);
+    PlayerPrefs::SetInt("Stamina", 3);
+    enterMenu();
+    run("click btPlusStamina\nframes 30");
+    key("space");
+    for (int i = 0; i < 4 && dump()["focus"] != "btBuyStamina"; ++i) key("left");
+    ASSERT_EQ(dump()["focus"], "btBuyStamina");
+    run("key enter\nframes 3");
+    EXPECT_EQ(Player::Stamina(), 7);
+    EXPECT_EQ(Player::Diamond, 0);
 }
 
 TEST_F(KeyboardMenuTest, EscapeClosesTheOpenPopupBeforeItAsksToQuit)
