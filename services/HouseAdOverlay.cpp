@@ -76,10 +76,14 @@ bool HouseAdOverlay::placeBottomBanner()
     return true;
 }
 
-// The countdown runs on the frames' real time, so a paused level doesn't hold it.
+void HouseAdOverlay::OnApplicationPause(bool paused) { away_ = paused; }
+
+// The countdown runs on the frames' real time, so a paused level doesn't hold it; the game
+// going to the background does.
 void HouseAdOverlay::playVideo(bool justOpened)
 {
-    videoSeconds_ = justOpened ? 0.0 : videoSeconds_ + engine::Time::unscaledDeltaTime();
+    const double step = away_ ? 0.0 : engine::Time::unscaledDeltaTime();
+    videoSeconds_ = justOpened ? 0.0 : videoSeconds_ + step;
     const std::shared_ptr<AdRewardedVideo> shared = AdRewardedVideo::Instance();
     const double left = GameSettings::rewardedVideoSeconds - videoSeconds_;
     // Driven runs leave the reward to the runner.

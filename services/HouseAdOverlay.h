@@ -36,6 +36,8 @@ public:
     void BannerBottomClick();
 
     void Update() override;
+    // A video played to nobody earns nothing: its countdown holds while the game is away.
+    void OnApplicationPause(bool paused) override;
     void declareFields(engine::Fields& fields) override;
 
 private:
@@ -43,5 +45,6 @@ private:
     void playVideo(bool justOpened);
 
     double videoSeconds_ = 0.0;
+    bool away_ = false;
     bool videoShown_ = false;
 };

@@ -166,6 +166,32 @@ TEST_F(AdsOverlayTest, PlayedInTheWindowAVideoLoadsCountsDownRewardsAndGrantsAft
     EXPECT_EQ(Player::Diamond, 13);
 }
 
+TEST_F(AdsOverlayTest, TheVideosCountdownHoldsWhileTheGameIsInTheBackground)
+{
+    AdService::setTimed(true);
+    GameSettings::adLoadFailureChance = 0.0;
+    GameSettings::rewardedVideoSeconds = 2.0;
+    MainMenuControl& menu = enterMenu();
+    AdService::waitUntilIdle();
+    ASSERT_TRUE(AdRewardedVideo::Instance()->IsLoaded());
+    menu.ViewVideoAdsClick();
+    seconds(0.5);
+    auto countdown = [this] { return part("video/countdown")->getComponent<engine::Text>()->text(); };
+    ASSERT_EQ(countdown(), "Reward in 2");
+
+    world->applicationPause(true);
+    seconds(3.0);
+    AdService::waitUntilIdle();
+    EXPECT_EQ(countdown(), "Reward in 2");
+    EXPECT_FALSE(logged("[Checkpoint20190928]HandleRewardVideo Called!!!")) << "nothing was watched";
+
+    world->applicationPause(false);
+    seconds(1.6);
+    AdService::waitUntilIdle();
+    frames(1);
+    EXPECT_EQ(countdown(), "Reward earned!") << "it goes on from where it was";
+}
+
 TEST_F(AdsOverlayTest, ClosedBeforeTheCountdownEndsTheVideoEarnsNothing)
 {
     AdService::setTimed(true);
