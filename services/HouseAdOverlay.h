@@ -44,4 +44,5 @@ private:
 
     double videoSeconds_ = 0.0;
     bool videoShown_ = false;
+    bool fullShown_ = false;
 };
