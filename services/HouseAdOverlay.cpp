@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Text.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
@@ -54,6 +55,10 @@ std::string HouseAdOverlay::countdownText(double secondsLeft, bool rewarded)
 void HouseAdOverlay::Update()
 {
     const std::shared_ptr<HouseAd> full = AdService::fullScreen();
+    if (full && !fullShown_) {
+        if (engine::Focus* focus = engine::Focus::of(gameObject().world())) focus->drop();
+    }
+    fullShown_ = full != nullptr;
     const std::vector<std::shared_ptr<AdBanner>> banners = AdService::visibleBanners();
     setShown(bannerTop, !full && lastAt(banners, AdBanner::Position::Top) != nullptr);
     setShown(bannerBottom, !full && lastAt(banners, AdBanner::Position::Bottom) != nullptr && placeBottomBanner());

@@ -47,4 +47,5 @@ private:
     double videoSeconds_ = 0.0;
     bool away_ = false;
     bool videoShown_ = false;
+    bool fullShown_ = false;
 };

@@ -126,6 +126,13 @@ std::vector<Focus::Target> Focus::targets() const
     return all;
 }
 
+void Focus::drop()
+{
+    focused_.reset();
+    lostFrom_.reset();
+    dropped_ = true;
+}
+
 void Focus::beginFrame()
 {
     navigate();
@@ -157,6 +164,7 @@ void Focus::navigate()
         seenScene_ = world_.sceneLoads();
         focused_.reset();
         lostFrom_.reset();
+        dropped_ = false;
         if (playKeys_) return;
     }
     const bool keyed = Input::anyNavPressed();
@@ -175,7 +183,8 @@ void Focus::navigate()
         // The first key only shows where the focus is, unless it accepts on a screen with one
         // button (the splash's whole screen, a lone "Skip"): there the ring would add a press.
         move(all, glm::vec2(0.0f));
-        if (focused_ && all.size() == 1 && Input::navPressed(Input::NavKey::Accept)) press();
+        if (focused_ && all.size() == 1 && !dropped_ && Input::navPressed(Input::NavKey::Accept)) press();
+        dropped_ = false;
         return;
     }
     if (Input::navPressed(Input::NavKey::Accept)) press();

@@ -33,6 +33,10 @@ public:
     bool playKeys() const { return playKeys_; }
     // The focused button's object name (the style's name for an immediate-mode button).
     std::optional<std::string> focusedName() const;
+    // A cover over the whole screen (a full-screen ad) starts without the ring, and its first key
+    // only shows the ring even on a lone button: the key that opened it, pressed again, must not
+    // press the cover's close.
+    void drop();
 
     explicit Focus(World& world) : world_(world) {}
     ~Focus();
@@ -70,6 +74,7 @@ private:
     Ref<GameObject> hovered_;
     // Where the focused button was when it went, until the next key.
     std::optional<glm::vec2> lostFrom_;
+    bool dropped_ = false; // the next key only shows the ring
     bool claimed_ = false;
     bool playKeys_ = false;
     bool releaseNext_ = false;

@@ -192,8 +192,9 @@ TEST_F(KeyboardMenuTest, TheStaminaPopupsBuyButtonIsPressedByKeys)
 TEST_F(KeyboardMenuTest, EscapeClosesTheOpenPopupBeforeItAsksToQuit)
 {
     enterMenu();
-    const auto anyOpen = [] {
+    const auto anyOpen = [this] {
         const PopupsControl& p = *PopupsControl::Instance();
+        if (world->findObjectOfType<PlusStaminaControl>() != nullptr) return true;
         for (const engine::Component* c : {static_cast<const engine::Component*>(p._SettingControl.get()),
                                            static_cast<const engine::Component*>(p._handBookControl.get()),
                                            static_cast<const engine::Component*>(p._achievementControl.get()),
@@ -201,7 +202,7 @@ TEST_F(KeyboardMenuTest, EscapeClosesTheOpenPopupBeforeItAsksToQuit)
             if (c != nullptr && c->gameObject().activeSelf()) return true;
         return false;
     };
-    for (const char* opener : {"btSetting", "btHandBook", "btAchievement", "btPlusDiamond"}) {
+    for (const char* opener : {"btSetting", "btHandBook", "btAchievement", "btPlusDiamond", "btPlusStamina"}) {
         SCOPED_TRACE(opener);
         run(std::string("click ") + opener + "\nframes 30");
         ASSERT_TRUE(anyOpen());

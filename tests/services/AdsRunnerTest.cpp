@@ -49,6 +49,23 @@ TEST_F(AdsRunnerTest, AScriptLoadsShowsRewardsAndClosesAVideo)
         << "the dump shows the next video on its way";
 }
 
+// Enter on a video button, and Enter again by habit: the video covers the screen without the
+// ring, so the second press only shows it and the video plays on.
+TEST_F(AdsRunnerTest, ASecondEnterAfterTheOneThatOpenedAVideoDoesNotCloseIt)
+{
+    PlayerPrefs::SetInt("LevelCurentKey", 4);
+    Player::LoadInfoPlayer();
+    run("scene NewMainMenu\nframes 1\nads video loaded\nframes 30\nclick btPlusDiamond\nframes 30\n"
+        "key down\nframes 3\n");
+    ASSERT_EQ(runner->dump()["focus"], "btVideo");
+    run("key enter\nframes 3\n");
+    ASSERT_NE(AdService::fullScreen(), nullptr);
+    EXPECT_TRUE(runner->dump()["focus"].is_null());
+    run("key enter\nframes 3\n");
+    EXPECT_NE(AdService::fullScreen(), nullptr) << "the video's close was not pressed";
+    EXPECT_EQ(runner->dump()["focus"], "btClose");
+}
+
 TEST_F(AdsRunnerTest, AnAnswerNobodyWaitsForIsAScriptError)
 {
     const std::pair<const char*, const char*> cases[] = {
