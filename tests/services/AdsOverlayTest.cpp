@@ -32,6 +32,18 @@ protected:
         load("NewMainMenu");
         return the<MainMenuControl>();
     }
+    // The menu's video button pressed with a house video of `seconds` loaded.
+    void startVideo(double seconds)
+    {
+        AdService::setTimed(true);
+        GameSettings::adLoadFailureChance = 0.0;
+        GameSettings::rewardedVideoSeconds = seconds;
+        MainMenuControl& menu = enterMenu();
+        AdService::waitUntilIdle();
+        ASSERT_TRUE(AdRewardedVideo::Instance()->IsLoaded());
+        menu.ViewVideoAdsClick();
+    }
+    std::string countdown() { return part("video/countdown")->getComponent<engine::Text>()->text(); }
     // A part of the overlay by its path of names ("video/btClose"), shown or not.
     engine::GameObject* part(const std::string& path)
     {
@@ -140,16 +152,8 @@ TEST_F(AdsOverlayTest, TapsOnAFullScreenAdNeverReachTheGameBehindIt)
 
 TEST_F(AdsOverlayTest, PlayedInTheWindowAVideoLoadsCountsDownRewardsAndGrantsAfterTheClose)
 {
-    AdService::setTimed(true);
-    GameSettings::adLoadFailureChance = 0.0;
-    GameSettings::rewardedVideoSeconds = 2.0;
-    MainMenuControl& menu = enterMenu();
-    AdService::waitUntilIdle();
-    ASSERT_TRUE(AdRewardedVideo::Instance()->IsLoaded());
-
-    menu.ViewVideoAdsClick();
+    ASSERT_NO_FATAL_FAILURE(startVideo(2.0));
     frames(1);
-    auto countdown = [this] { return part("video/countdown")->getComponent<engine::Text>()->text(); };
     EXPECT_EQ(countdown(), "Reward in 2");
     seconds(1.5);
     EXPECT_EQ(countdown(), "Reward in 1");
@@ -168,15 +172,8 @@ TEST_F(AdsOverlayTest, PlayedInTheWindowAVideoLoadsCountsDownRewardsAndGrantsAft
 
 TEST_F(AdsOverlayTest, TheVideosCountdownHoldsWhileTheGameIsInTheBackground)
 {
-    AdService::setTimed(true);
-    GameSettings::adLoadFailureChance = 0.0;
-    GameSettings::rewardedVideoSeconds = 2.0;
-    MainMenuControl& menu = enterMenu();
-    AdService::waitUntilIdle();
-    ASSERT_TRUE(AdRewardedVideo::Instance()->IsLoaded());
-    menu.ViewVideoAdsClick();
+    ASSERT_NO_FATAL_FAILURE(startVideo(2.0));
     seconds(0.5);
-    auto countdown = [this] { return part("video/countdown")->getComponent<engine::Text>()->text(); };
     ASSERT_EQ(countdown(), "Reward in 2");
 
     world->applicationPause(true);
