@@ -3,13 +3,13 @@
 #include "engine/backend/SpriteDiskCache.h"
 
 #include <array>
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,7 +32,13 @@ struct SpriteRaster {
     // The raster's own size in pixels, for a sprite of `aspect` (height / width).
     int pixelWidth() const;
     int pixelHeight(float aspect) const;
-    auto operator<=>(const SpriteRaster&) const = default;
+    bool operator==(const SpriteRaster&) const = default;
+    // Spelled out: the browser build's standard library orders no std::array.
+    bool operator<(const SpriteRaster& o) const
+    {
+        return std::tie(width, height, part[0], part[1], part[2], part[3]) <
+               std::tie(o.width, o.height, o.part[0], o.part[1], o.part[2], o.part[3]);
+    }
 };
 
 // SVG sprites rasterized at the size they are drawn (snapped up, see PixelSteps), so they stay
