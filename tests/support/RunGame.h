@@ -68,3 +68,16 @@ inline XvfbRun runUnderXvfb(const std::string& command, const std::string& outFi
     }
     return run;
 }
+
+// The game on the window tests' own content, in a virtual display of 1600 x 1000, running
+// `script` with its data, script and output in `dir`, and saving its last frame to `shot`.
+inline XvfbRun runTestContentShot(const TempDirectory& dir, const std::string& script, const std::string& shot)
+{
+    std::ofstream(dir.file("script.txt")) << script;
+    // Leaks in the system's graphics libraries are not ours to report.
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1000x24' '" HOOKSTONE_EXE "' --data-dir '";
+    command.append(dir.file("data")).append("' --content '" HOOKSTONE_TEST_DATA_DIR "/window-content' --script '");
+    command.append(dir.file("script.txt")).append("' --screenshot '").append(shot).append("' > '").append(dir.file("out"));
+    command.append("' 2>&1");
+    return runUnderXvfb(command, dir.file("out"));
+}

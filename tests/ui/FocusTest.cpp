@@ -57,6 +57,19 @@ protected:
         return focus();
     }
 
+    // Counting buttons named and placed as given on a new screen: the clicks its first Enter
+    // made, which must leave the focus on `focused`.
+    int clicksOfTheFirstEnter(const std::vector<std::pair<std::string, glm::vec2>>& buttons, const std::string& focused)
+    {
+        engine::GameObject* root = canvas("Canvas");
+        auto* probe = root->addComponent<UiProbe>();
+        for (const auto& [name, at] : buttons) countingButton(root, name, at);
+        world->awaken(*root);
+        run("frames 1");
+        EXPECT_EQ(press("enter"), focused);
+        return probe->clicks;
+    }
+
     std::ostringstream out;
     std::unique_ptr<HeadlessRunner> runner;
 };
@@ -95,25 +108,12 @@ TEST_F(FocusTest, ArrowsMoveToTheNearestButtonThatWayAndSpacePressesIt)
 // several the first Enter only shows the ring, so a press never lands on a button unseen.
 TEST_F(FocusTest, TheFirstEnterPressesALoneButton)
 {
-    engine::GameObject* root = canvas("Canvas");
-    auto* probe = root->addComponent<UiProbe>();
-    countingButton(root, "only", {0, 0});
-    world->awaken(*root);
-    run("frames 1");
-    EXPECT_EQ(press("enter"), "only");
-    EXPECT_EQ(probe->clicks, 1);
+    EXPECT_EQ(clicksOfTheFirstEnter({{"only", {0, 0}}}, "only"), 1);
 }
 
 TEST_F(FocusTest, TheFirstEnterAmongSeveralButtonsOnlyShowsTheRing)
 {
-    engine::GameObject* root = canvas("Canvas");
-    auto* probe = root->addComponent<UiProbe>();
-    countingButton(root, "one", {0, 0});
-    countingButton(root, "two", {200, 0});
-    world->awaken(*root);
-    run("frames 1");
-    EXPECT_EQ(press("enter"), "one");
-    EXPECT_EQ(probe->clicks, 0);
+    EXPECT_EQ(clicksOfTheFirstEnter({{"one", {0, 0}}, {"two", {200, 0}}}, "one"), 0);
 }
 
 TEST_F(FocusTest, AFocusedButtonThatGoesAwayHandsTheFocusToTheNearestOne)

@@ -48,13 +48,8 @@ TEST(OutlineFade, AHalfFadedRimIsAsTranslucentAsItsFill)
 {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     TempDirectory dir;
-    std::ofstream(dir.file("script.txt")) << "scene WindowOutline\nframes 3\ndump\n";
     const std::string shot = dir.file("shot.png");
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1000x24' '" HOOKSTONE_EXE "' --data-dir '";
-    command.append(dir.file("data")).append("' --content '" HOOKSTONE_TEST_DATA_DIR "/window-content' --script '");
-    command.append(dir.file("script.txt")).append("' --screenshot '").append(shot).append("' > '").append(dir.file("out"));
-    command.append("' 2>&1");
-    const XvfbRun run = runUnderXvfb(command, dir.file("out"));
+    const XvfbRun run = runTestContentShot(dir, "scene WindowOutline\nframes 3\ndump\n", shot);
     const std::string& printed = run.printed;
     ASSERT_EQ(run.status, 0) << printed;
     if (readFile(dir.file("data/hookstone.log")).find("drawn stamp by stamp") != std::string::npos)

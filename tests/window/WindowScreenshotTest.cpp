@@ -1,3 +1,4 @@
+#include "tests/support/RunGame.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDirectory.h"
 
@@ -37,18 +38,9 @@ TEST(WindowScreenshot, ShowsTheScenesSpritesLineAndText)
 {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     TempDirectory dir;
-    std::ofstream(dir.file("script.txt")) << "scene WindowTest\nframes 3\n";
     const std::string shot = dir.file("shot.png");
-    // Leaks in the system's graphics libraries are not ours to report.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1000x24' '" +
-                                std::string(HOOKSTONE_EXE "' --data-dir '") + dir.file("data") + "' --content '" +
-                                HOOKSTONE_TEST_DATA_DIR + "/window-content' --script '" + dir.file("script.txt") +
-                                "' --screenshot '" + shot + "' > '" + dir.file("out") + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream log(dir.file("out"));
-    std::ostringstream printed;
-    printed << log.rdbuf();
-    ASSERT_EQ(status, 0) << printed.str();
+    const XvfbRun run = runTestContentShot(dir, "scene WindowTest\nframes 3\n", shot);
+    ASSERT_EQ(run.status, 0) << run.printed;
 
     Screenshot s(shot);
     ASSERT_TRUE(s.loaded()) << IMG_GetError();
