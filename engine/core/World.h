@@ -136,13 +136,13 @@ private:
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::string sceneName_;
+    long sceneLoads_ = 0;
     std::string pendingScene_;
     FrameHooks hooks_;
     WorldTime time_;
     WorldPart<Physics2D> physics_{nullptr, nullptr};
     WorldPart<FrameDraws> draws_{nullptr, nullptr};
     long activityVersion_ = 0;
-    long sceneLoads_ = 0;
     long contentVersion_ = 0;
     long enablingVersion_ = 0;
     long namesVersion_ = 0;
