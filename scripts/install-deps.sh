@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev fonts-dejavu-core
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libglm-dev libcurl4-openssl-dev libvorbis-dev
 )
 test_packages=(libgtest-dev libgmock-dev xvfb xauth desktop-file-utils appstream python3)

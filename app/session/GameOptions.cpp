@@ -91,6 +91,7 @@ const char* GameOptions::usage()
            "  --levels A-B        the levels the bot plays, from the profile's next level A\n"
            "  --window WxH        window: open it at this size, such as 960x720 (any shape shows the whole view)\n"
            "  --fade              window: a script's frames fade between scenes too, as a player's always do\n"
+           "  --renderer R        window: gpu or software; auto (the default): software where OpenGL runs on the CPU\n"
            "  --version           print the game's version and exit\n"
            "  --help              print this list and exit";
 }
@@ -111,6 +112,14 @@ std::pair<int, int> parseWindowSize(const std::string& v)
     if (hs.empty() || *end != '\0') throw OptionsError(error);
     if (w < 160 || h < 96 || w > 16384 || h > 16384) throw OptionsError(error);
     return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+engine::SDLWindow::Renderer parseRenderer(const std::string& v)
+{
+    if (v == "gpu") return engine::SDLWindow::Renderer::Gpu;
+    if (v == "software") return engine::SDLWindow::Renderer::Software;
+    if (v == "auto") return engine::SDLWindow::Renderer::Automatic;
+    throw OptionsError("--renderer needs gpu, software or auto, not '" + v + "'");
 }
 } // namespace
 
@@ -165,6 +174,8 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args)
         } else if (n == "--fade") {
             takeNoValue(a);
             o.fade = true;
+        } else if (n == "--renderer") {
+            o.renderer = parseRenderer(valueOf(a, args, i));
         } else if (n == "--help" || n == "-h") {
             takeNoValue(a);
             o.help = true;
@@ -183,6 +194,8 @@ GameOptions GameOptions::parse(const std::vector<std::string>& args)
     if (!o.bareShot.empty() && o.screenshot.empty()) throw OptionsError("--bare-shot goes with --screenshot");
     if (o.headless && o.window) throw OptionsError("--window sizes the window, not --headless");
     if (o.headless && o.fade) throw OptionsError("--fade fades the window's frames, not --headless");
+    if (o.headless && o.renderer != engine::SDLWindow::Renderer::Automatic)
+        throw OptionsError("--renderer draws the window, not --headless");
     if (o.headless && !o.record.empty()) throw OptionsError("--record records the window, not --headless");
     if (!o.record.empty() && (!o.script.empty() || !o.screenshot.empty()))
         throw OptionsError("--record records a played session; it can't go with --script or --screenshot");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/backend/SDLWindow.h"
+
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -26,6 +28,7 @@ struct GameOptions {
     int levelsTo = 0;
     std::optional<std::pair<int, int>> window; // window: its size in screen units
     bool fade = false;             // window: a script's frames fade between scenes too, as a player's do
+    engine::SDLWindow::Renderer renderer = engine::SDLWindow::Renderer::Automatic; // window: what draws it
     bool help = false;
     bool version = false;
 

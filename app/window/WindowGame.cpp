@@ -57,13 +57,14 @@ bool hasDisplay()
 
 // A player's window opens as it was left; a script's always the same way, so its runs repeat.
 // --window's size goes before the remembered one.
-std::unique_ptr<engine::SDLWindow> openWindow(bool remembered, std::optional<std::pair<int, int>> asked, std::string& problem)
+std::unique_ptr<engine::SDLWindow> openWindow(bool remembered, const GameOptions& options, std::string& problem)
 {
     std::optional<glm::ivec2> size;
     const glm::dvec2 saved(GameSettings::windowWidth, GameSettings::windowHeight);
     if (remembered && saved.x >= 1.0 && saved.y >= 1.0 && saved.x < 1e5 && saved.y < 1e5) size = glm::ivec2(saved);
-    if (asked) size = glm::ivec2(asked->first, asked->second);
-    return engine::SDLWindow::open("Hookstone", size, problem, remembered && GameSettings::windowFullScreen);
+    if (options.window) size = glm::ivec2(options.window->first, options.window->second);
+    return engine::SDLWindow::open("Hookstone", size, problem, remembered && GameSettings::windowFullScreen,
+                                   options.renderer);
 }
 
 void showIcon(engine::SDLWindow& window)
@@ -88,7 +89,7 @@ int WindowGame::run(const GameOptions& options, const std::string& scriptText)
 {
     const bool scripted = !options.script.empty() || !options.screenshot.empty();
     std::string problem;
-    std::unique_ptr<engine::SDLWindow> window = openWindow(!scripted, options.window, problem);
+    std::unique_ptr<engine::SDLWindow> window = openWindow(!scripted, options, problem);
     if (!window) {
         const char* hint = hasDisplay() ? "" : "; neither DISPLAY nor WAYLAND_DISPLAY is set, and --headless runs "
                                                "the game without a window";

@@ -311,8 +311,9 @@ bool FrameRenderer::drawFadingOutlined(const TextTextures::Text& t, const glm::v
     if (composed.texture == nullptr) return false;
     const glm::vec2 at = o - glm::vec2(static_cast<float>(composed.margin));
     const glm::vec2 size(static_cast<float>(composed.width), static_cast<float>(composed.height));
+    const glm::vec4 fade = composed.premultiplied ? glm::vec4(opacity) : glm::vec4(1.0f, 1.0f, 1.0f, opacity);
     batch_.use(composed.texture, &clip);
-    batch_.quad({at, at + glm::vec2(size.x, 0), at + size, at + glm::vec2(0, size.y)}, wholeTexture, glm::vec4(opacity));
+    batch_.quad({at, at + glm::vec2(size.x, 0), at + size, at + glm::vec2(0, size.y)}, wholeTexture, fade);
     return true;
 }
 

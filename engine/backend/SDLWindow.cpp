@@ -1,5 +1,8 @@
 #include "engine/backend/SDLWindow.h"
 
+#include "engine/backend/SoftwareOpenGL.h"
+#include "engine/core/Log.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -28,16 +31,26 @@ glm::ivec2 fitted(glm::ivec2 size)
     return glm::max(size, minimumSize);
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window)
+SDL_Renderer* createRenderer(SDL_Window* window, SDLWindow::Renderer choice)
 {
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (r == nullptr) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return r;
+    if (choice == SDLWindow::Renderer::Automatic && openGLDrawsOnCpu(window)) {
+        Log::line("renderer: this display's OpenGL draws on the CPU, so SDL's software renderer draws the window "
+                  "(--renderer gpu for OpenGL all the same)");
+        choice = SDLWindow::Renderer::Software;
+    }
+    if (choice != SDLWindow::Renderer::Software) {
+        SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (r != nullptr) return r;
+    }
+    // Straight into the window's X image: left to itself, SDL would open OpenGL to judge whether
+    // to draw that image through it, and keep OpenGL's memory for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 } // namespace
 
 std::unique_ptr<SDLWindow> SDLWindow::open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem,
-                                           bool fullscreen)
+                                           bool fullscreen, Renderer renderer)
 {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -67,15 +80,15 @@ std::unique_ptr<SDLWindow> SDLWindow::open(const std::string& title, std::option
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, minimumSize.x, minimumSize.y);
-    SDL_Renderer* renderer = createRenderer(window);
-    if (renderer == nullptr) {
+    SDL_Renderer* sdlRenderer = createRenderer(window, renderer);
+    if (sdlRenderer == nullptr) {
         problem = std::string("no renderer: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    std::unique_ptr<SDLWindow> opened(new SDLWindow(window, renderer));
+    SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+    std::unique_ptr<SDLWindow> opened(new SDLWindow(window, sdlRenderer));
     if (fullscreen) opened->toggleFullscreen();
     return opened;
 }

@@ -16,11 +16,15 @@ namespace engine {
 // driver for it, software otherwise (as under Xvfb).
 class SDLWindow {
 public:
+    // What draws the window: by itself, the graphics card through OpenGL unless the display's
+    // OpenGL draws on the CPU anyway, where SDL's software renderer is cheaper; or the one asked for.
+    enum class Renderer { Automatic, Gpu, Software };
+
     // Starts SDL's video and controller systems and opens the window, by default at 1280 x 768
     // or the largest 5:3 size that fits the desktop (a size asked for is kept within it), full
     // screen if asked; null with `problem` set when it can't.
     static std::unique_ptr<SDLWindow> open(const std::string& title, std::optional<glm::ivec2> size, std::string& problem,
-                                           bool fullscreen = false);
+                                           bool fullscreen = false, Renderer renderer = Renderer::Automatic);
     ~SDLWindow();
     SDLWindow(const SDLWindow&) = delete;
     SDLWindow& operator=(const SDLWindow&) = delete;

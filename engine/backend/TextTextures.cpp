@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -151,8 +152,7 @@ TextTextures::Outlined TextTextures::compose(const Text& glyphs, const glm::vec2
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    if (o.texture == nullptr || SDL_SetTextureBlendMode(o.texture, premultiplied) != 0 ||
-        SDL_SetRenderTarget(renderer_, o.texture) != 0) {
+    if (o.texture == nullptr || SDL_SetRenderTarget(renderer_, o.texture) != 0) {
         Log::line(std::string("fading outlined texts are drawn stamp by stamp here: ") + SDL_GetError());
         SDL_DestroyTexture(o.texture);
         canCompose_ = false;
@@ -172,9 +172,41 @@ TextTextures::Outlined TextTextures::compose(const Text& glyphs, const glm::vec2
     quad(place, fill);
     composer_.flush();
     composer_.use(nullptr, nullptr); // holds no texture that may go
+    // SDL's software renderer blends no premultiplied colour: there the colour is divided back.
+    if (SDL_SetTextureBlendMode(o.texture, premultiplied) != 0) {
+        SDL_Texture* plain = unpremultiplied(o);
+        SDL_DestroyTexture(o.texture);
+        o.texture = plain;
+        o.premultiplied = false;
+    }
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (o.texture == nullptr) {
+        Log::line(std::string("fading outlined texts are drawn stamp by stamp here: ") + SDL_GetError());
+        canCompose_ = false;
+    }
     return o;
+}
+
+SDL_Texture* TextTextures::unpremultiplied(const Outlined& composed)
+{
+    std::vector<Uint32> pixels(static_cast<std::size_t>(composed.width) * static_cast<std::size_t>(composed.height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), composed.width * 4) != 0)
+        return nullptr;
+    for (Uint32& p : pixels) {
+        const Uint32 alpha = p >> 24;
+        if (alpha == 0) continue;
+        const auto straight = [&](int shift) { return std::min<Uint32>(255, (((p >> shift) & 0xff) * 255 + alpha / 2) / alpha) << shift; };
+        p = (alpha << 24) | straight(16) | straight(8) | straight(0);
+    }
+    SDL_Texture* plain =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, composed.width, composed.height);
+    if (plain == nullptr || SDL_UpdateTexture(plain, nullptr, pixels.data(), composed.width * 4) != 0 ||
+        SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_BLEND) != 0) {
+        SDL_DestroyTexture(plain);
+        return nullptr;
+    }
+    return plain;
 }
 
 glm::vec2 TextTextures::measure(const std::string& text, float fontSize, bool bold)

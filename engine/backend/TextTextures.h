@@ -32,13 +32,15 @@ public:
         int lines = 0;
         long id = 0; // never the same for two renderings
     };
-    // A text and its rim in one texture, its colour premultiplied by alpha (and blended so); the
-    // glyphs lie `margin` pixels in from its corner. A draw's colour (a, a, a, a) fades it by a.
+    // A text and its rim in one texture; the glyphs lie `margin` pixels in from its corner. Its
+    // colour is premultiplied by alpha (and blended so), and a draw's colour (a, a, a, a) fades it
+    // by a; where the renderer has no such blending, it is plain and (1, 1, 1, a) fades it.
     struct Outlined {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
         int margin = 0;
+        bool premultiplied = true;
     };
 
     // Where the rim's stamps go, in pixels from the glyphs' place: around a circle of the rim's
@@ -55,7 +57,7 @@ public:
     // The glyphs drawn at `size` pixels with their rim and fill, composed once, so that a fading
     // text can take its alpha in one draw: stamps drawn one over another at partial alpha make
     // the rim more opaque than the fill. The colours are the ones at full opacity. Empty where
-    // the renderer can't compose (no render targets or custom blending).
+    // the renderer can't compose (no render targets).
     Outlined outlined(const Text& glyphs, const glm::vec2& size, float rim, const glm::vec4& fill, const glm::vec4& rimColor);
     void endFrame();
     // The room a text takes at `fontSize`, in the same units: its widest line and its lines' height.
@@ -78,6 +80,9 @@ private:
     TTF_Font* font(bool bold, int pixelSize);
     Text render(const Key& key);
     Outlined compose(const Text& glyphs, const glm::vec2& size, float rim, const glm::vec4& fill, const glm::vec4& rimColor);
+    // The composition being drawn, read back with its colour divided by its alpha, in a texture
+    // blended as usual; null when it can't be read.
+    SDL_Texture* unpremultiplied(const Outlined& composed);
 
     SDL_Renderer* renderer_;
     bool ready_ = false;

@@ -37,7 +37,7 @@ TEST(CommandLine, HelpGivesEveryOptionOneLine)
     const GameRun help = runCommand("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--assets", "--content", "--seed", "--dt", "--script",
-                               "--screenshot", "--bare-shot", "--record", "--fade", "--level", "--legacy", "--autoplay", "--levels",
+                               "--screenshot", "--bare-shot", "--record", "--fade", "--renderer", "--level", "--legacy", "--autoplay", "--levels",
                                "--version", "--help"}) {
         const std::regex line(std::string("(^|\n)  ") + option + "( [A-Z]|  )[^\n]*[a-z][^\n]*(\n|$)");
         EXPECT_TRUE(std::regex_search(help.out, line)) << option << " in:\n" << help.out;

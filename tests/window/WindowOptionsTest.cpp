@@ -18,6 +18,11 @@ TEST(WindowOptions, ReadsTheWindowsOwnOptions)
     EXPECT_EQ(GameOptions::parse({"--record", "session.txt"}).record, "session.txt");
     EXPECT_TRUE(GameOptions::parse({"--script", "s.txt", "--fade"}).fade);
     EXPECT_FALSE(o.fade);
+    using Renderer = engine::SDLWindow::Renderer;
+    EXPECT_EQ(o.renderer, Renderer::Automatic);
+    EXPECT_EQ(GameOptions::parse({"--renderer", "gpu"}).renderer, Renderer::Gpu);
+    EXPECT_EQ(GameOptions::parse({"--renderer=software"}).renderer, Renderer::Software);
+    EXPECT_EQ(GameOptions::parse({"--renderer", "auto"}).renderer, Renderer::Automatic);
 }
 
 TEST(WindowOptions, RefusesWhatOnlyAWindowCanDo)
@@ -29,6 +34,9 @@ TEST(WindowOptions, RefusesWhatOnlyAWindowCanDo)
              {"--fade=yes"},
              {"--script", "s.txt", "--bare-shot", "a.png"},
              {"--record", "a.txt", "--script", "s.txt"},
+             {"--headless", "--renderer", "software"},
+             {"--renderer", "opengl"},
+             {"--renderer"},
              {"--content"}}) {
         EXPECT_THROW(GameOptions::parse(args), OptionsError) << testing::PrintToString(args);
     }

@@ -32,17 +32,8 @@ int countInCanvasBox(const Screenshot& s, float cx, float cy, float w, float h, 
     return n;
 }
 
-// The real game in a real window on a virtual display: the test scene's sprites, line and
-// label must be on the screenshot where they stand, in their colours.
-TEST(WindowScreenshot, ShowsTheScenesSpritesLineAndText)
+void expectTheScene(const Screenshot& s)
 {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    TempDirectory dir;
-    const std::string shot = dir.file("shot.png");
-    const XvfbRun run = runTestContentShot(dir, "scene WindowTest\nframes 3\n", shot);
-    ASSERT_EQ(run.status, 0) << run.printed;
-
-    Screenshot s(shot);
     ASSERT_TRUE(s.loaded()) << IMG_GetError();
     EXPECT_EQ(s.width() * 3, s.height() * 5) << "the window opens 5:3 landscape";
     const Rgb background{25, 25, 76};
@@ -70,6 +61,28 @@ TEST(WindowScreenshot, ShowsTheScenesSpritesLineAndText)
     });
     EXPECT_GT(magenta, 1000) << "the label's text is drawn in its box";
     EXPECT_EQ(countInCanvasBox(s, 0.0f, 120.0f, 400.0f, 80.0f, [](const Rgb& c) { return c.r > 200 && c.g < 80 && c.b > 200; }), 0);
+}
+
+// The real game in a real window on a virtual display: the test scene's sprites, line and
+// label must be on the screenshot where they stand, in their colours, whichever renderer draws
+// them. Xvfb's OpenGL draws on the CPU, so there the game chooses the software renderer itself.
+TEST(WindowScreenshot, ShowsTheScenesSpritesLineAndText)
+{
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const struct {
+        const char* options;
+        bool chosenSoftware; // the game says it chose the software renderer itself
+    } renderers[] = {{"", true}, {"--renderer gpu", false}, {"--renderer=software", false}};
+    for (const auto& renderer : renderers) {
+        SCOPED_TRACE(renderer.options);
+        TempDirectory dir;
+        const std::string shot = dir.file("shot.png");
+        const XvfbRun run = runTestContentShot(dir, "scene WindowTest\nframes 3\n", shot, renderer.options);
+        ASSERT_EQ(run.status, 0) << run.printed;
+        EXPECT_EQ(run.printed.find("software renderer draws the window") != std::string::npos, renderer.chosenSoftware)
+            << run.printed;
+        expectTheScene(Screenshot(shot));
+    }
 }
 
 } // namespace
