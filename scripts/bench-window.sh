@@ -71,9 +71,9 @@ awk -v bs="$bare_start" -v cs="$cold_start" -v gs="$game_start" -v br="$bare_rss
   printf "window %s, medians of %d runs (the start: of the runs after the first, which found no sprite cache and no profile)\n", size, runs
   printf "start to first present: game %.0f ms, bare %.0f ms: %.2fx (target 1.3x; cold start %.0f ms: %.2fx)\n",
     gs / 1e6, bs / 1e6, gs / bs, cs / 1e6, cs / bs
-  printf "peak memory in a busy level: game %.1f MiB, bare %.1f MiB: +%.1f MiB (target +25 MiB)\n",
+  printf "peak memory in a busy level: game %.1f MiB, bare %.1f MiB: %+.1f MiB (target +25 MiB)\n",
     gr / 1024, br / 1024, (gr - br) / 1024
-  printf "  the bare window drawing one textured triangle a frame: %.1f MiB (+%.1f MiB); the game over it: +%.1f MiB\n",
+  printf "  the bare window drawing one textured triangle a frame: %.1f MiB (%+.1f MiB); the game over it: %+.1f MiB\n",
     tr / 1024, (tr - br) / 1024, (gr - tr) / 1024
   printf "busy level frame: game %.0f us, bare clear-and-present %.0f us: %.2fx (target 3x)\n", gf, bf, gf / bf
 }'

@@ -196,7 +196,9 @@ SDL_Texture* TextTextures::unpremultiplied(const Outlined& composed)
     for (Uint32& p : pixels) {
         const Uint32 alpha = p >> 24;
         if (alpha == 0) continue;
-        const auto straight = [&](int shift) { return std::min<Uint32>(255, (((p >> shift) & 0xff) * 255 + alpha / 2) / alpha) << shift; };
+        const auto straight = [&](int shift) {
+            return std::min<Uint32>(255, (((p >> shift) & 0xff) * 255 + alpha / 2) / alpha) << shift;
+        };
         p = (alpha << 24) | straight(16) | straight(8) | straight(0);
     }
     SDL_Texture* plain =
