@@ -34,8 +34,7 @@ glm::ivec2 fitted(glm::ivec2 size)
 SDL_Renderer* createRenderer(SDL_Window* window, SDLWindow::Renderer choice)
 {
     if (choice == SDLWindow::Renderer::Automatic && openGLDrawsOnCpu(window)) {
-        Log::line("renderer: this display's OpenGL draws on the CPU, so SDL's software renderer draws the window "
-                  "(--renderer gpu for OpenGL all the same)");
+        Log::line("renderer: this display's OpenGL draws on the CPU, so SDL's software renderer draws the window");
         choice = SDLWindow::Renderer::Software;
     }
     if (choice != SDLWindow::Renderer::Software) {
