@@ -42,5 +42,11 @@ void CirclingTreasure::findCentre(std::initializer_list<const char*> names)
 void CirclingTreasure::Update()
 {
     if (GamePlayControl::paused || isDrag) return;
-    transform().rotateAround(point, glm::vec3(0, 0, -1), kDegreesPerSecond * engine::Time::deltaTime());
+    const float degrees = kDegreesPerSecond * engine::Time::deltaTime();
+    // Frames of one length turn by the same quaternion: its sine and cosine are worked out once.
+    if (degrees != turnDegrees_) {
+        turnDegrees_ = degrees;
+        turn_ = glm::angleAxis(glm::radians(degrees), glm::normalize(glm::vec3(0, 0, -1)));
+    }
+    transform().rotateAround(point, turn_);
 }

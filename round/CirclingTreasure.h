@@ -4,8 +4,10 @@
 #include "round/CatchCatalogue.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 // A treasure circling a dark wizard's lightning ball until the hook takes it.
@@ -26,4 +28,9 @@ public:
 protected:
     // The centre is the first of these scene objects that exists.
     void findCentre(std::initializer_list<const char*> names);
+
+private:
+    // Not a number until the first turn, so that one is always worked out.
+    float turnDegrees_ = std::numeric_limits<float>::quiet_NaN();
+    glm::quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -130,9 +130,13 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space)
 
 void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees)
 {
-    const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
-    setPosition(point + q * (position() - point));
-    setRotation(q * rotation());
+    rotateAround(point, glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));
+}
+
+void Transform::rotateAround(const glm::vec3& point, const glm::quat& turn)
+{
+    setPosition(point + turn * (position() - point));
+    setRotation(turn * rotation());
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const

@@ -49,6 +49,8 @@ public:
     void translate(const glm::vec3& delta, Space space = Space::Self);
     void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
     void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+    // The same with the turn already made: a caller turning by the same angle each frame keeps it.
+    void rotateAround(const glm::vec3& point, const glm::quat& turn);
 
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;

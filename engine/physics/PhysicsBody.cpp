@@ -160,9 +160,9 @@ b2BodyType PhysicsBody::wantedType() const
 
 bool PhysicsBody::sync(bool contentChanged)
 {
-    GameObject* object = object_.get();
-    if (object == nullptr || object->destroyed()) return false;
     if (contentChanged) {
+        const GameObject* object = object_.get();
+        if (object == nullptr || object->destroyed()) return false;
         // Components destroyed without their handlers having run yet are gone all the same.
         for (auto it = colliders_.begin(); it != colliders_.end();) {
             Collider2D* c = (*it)->collider.get();
@@ -177,7 +177,7 @@ bool PhysicsBody::sync(bool contentChanged)
         if (empty()) return false;
     }
 
-    const Transform& transform = object->transform();
+    const Transform& transform = key_->transform();
     const std::uint64_t stamp = transform.worldStamp();
     if (body_ != nullptr && !changed_ && stamp == placedStamp_ && body_->GetType() == wantedType()) return true;
     const Placement placement = Placement::of(transform);
@@ -333,8 +333,7 @@ void PhysicsBody::refuse(const std::string& why)
 
 void PhysicsBody::writeBack()
 {
-    GameObject* object = object_.get();
-    if (body_ == nullptr || object == nullptr || object->destroyed() || body_->GetType() == b2_staticBody) return;
+    if (body_ == nullptr || body_->GetType() == b2_staticBody) return;
     if (Rigidbody2D* rb = rigidbody()) {
         const b2Vec2 v = body_->GetLinearVelocity();
         rb->recordMotion({v.x, v.y}, glm::degrees(body_->GetAngularVelocity()));
@@ -349,7 +348,7 @@ void PhysicsBody::writeBack()
         body_->SetTransform(bodyPosition_, bodyAngle_);
         return;
     }
-    Transform& t = object->transform();
+    Transform& t = key_->transform();
     t.setPosition({position.x, position.y, t.position().z});
     if (angle != bodyAngle_) t.setRotation(glm::angleAxis(angle - bodyAngle_, glm::vec3(0, 0, 1)) * t.rotation());
     const Placement placement = Placement::of(t);

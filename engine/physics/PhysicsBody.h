@@ -64,13 +64,14 @@ public:
     // A collider or the Rigidbody2D changed: rebuilt at the next sync.
     void markChanged() { changed_ = true; }
 
-    // Before the step: drops what was destroyed (looked for only when the world's contents changed
-    // since the last sync), rebuilds what changed and places the body at the transform if game code
+    // Before the step: drops what was destroyed, the object included (looked for only when the world's
+    // contents changed since the last sync), rebuilds what changed and places the body at the transform if game code
     // moved it. False when nothing is left and the body should go. A transform that is not finite or
     // lies beyond the world's limit is not followed (Box2D would assert): the body is not made, or
     // stays where it was, and the log says so once.
     bool sync(bool contentChanged);
-    // After the step: writes the pose of a body that moved itself back to the transform; one that
+    // After the step, of a body the sync kept: writes the pose of a body that moved itself back to the
+    // transform; one that
     // left the world (a velocity gone non-finite) is stopped where it last was instead.
     void writeBack();
 
@@ -89,7 +90,9 @@ private:
     void refuse(const std::string& why);
 
     Ref<GameObject> object_;
-    const GameObject* key_;
+    // The object's address, kept after it has gone; while the world's contents have not changed
+    // since the last sync, the object it points at is still there.
+    GameObject* key_;
     b2World& world_;
     ScriptMovedPairs& pairs_;
     b2Body* body_ = nullptr;

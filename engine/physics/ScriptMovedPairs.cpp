@@ -16,7 +16,8 @@ std::size_t ScriptMovedPairs::PairHash::operator()(const std::pair<b2Fixture*, b
 
 void ScriptMovedPairs::add(b2Fixture& fixture)
 {
-    proxies_[&fixture] = Proxy{broadPhase_.CreateProxy(fixture.GetAABB(0), &fixture)};
+    const b2AABB& box = fixture.GetAABB(0);
+    proxies_[&fixture] = Proxy{broadPhase_.CreateProxy(box, &fixture), 0, box.GetCenter()};
 }
 
 void ScriptMovedPairs::remove(b2Fixture& fixture)
@@ -40,9 +41,15 @@ void ScriptMovedPairs::moved(b2Fixture& fixture)
 {
     auto it = proxies_.find(&fixture);
     if (it == proxies_.end()) return;
-    ++it->second.moves;
+    Proxy& proxy = it->second;
+    ++proxy.moves;
     // The world's broad-phase has just synchronised the fixture's box: the same box serves here.
-    broadPhase_.MoveProxy(it->second.id, fixture.GetAABB(0), b2Vec2_zero);
+    // Script-moved bodies mostly go on the way they went, so the fat box reaches ahead along their
+    // last step, as Box2D's does for moving bodies: it is rebuilt far less often.
+    const b2AABB& box = fixture.GetAABB(0);
+    const b2Vec2 centre = box.GetCenter();
+    broadPhase_.MoveProxy(proxy.id, box, centre - proxy.centre);
+    proxy.centre = centre;
 }
 
 void ScriptMovedPairs::AddPair(void* userDataA, void* userDataB)

@@ -36,6 +36,8 @@ private:
         int32 id;
         // Counts the moves of the fixture's body: an answer found at one count holds until the next.
         std::uint64_t moves = 0;
+        // The centre of the fixture's box when it was last moved here.
+        b2Vec2 centre{0.0f, 0.0f};
     };
     struct Candidate {
         b2Fixture* a;

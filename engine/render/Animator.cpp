@@ -164,6 +164,7 @@ void Animator::applyPose()
         if (auto* renderer = gameObject().getComponent<SpriteRenderer>()) renderer->sprite = *frame;
         else if (reported_.insert("renderer").second) report("state '" + s->name + "' shows sprites but the object has no SpriteRenderer");
     }
+    if (s->tracks.empty()) return;
     Transform& t = transform();
     const float at = s->localTime(time_);
     for (const AnimationTrack& track : s->tracks) {
