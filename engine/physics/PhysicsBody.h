@@ -64,15 +64,15 @@ public:
     // A collider or the Rigidbody2D changed: rebuilt at the next sync.
     void markChanged() { changed_ = true; }
 
-    // Before the step: drops what was destroyed, the object included (looked for only when the world's
-    // contents changed since the last sync), rebuilds what changed and places the body at the transform if game code
-    // moved it. False when nothing is left and the body should go. A transform that is not finite or
-    // lies beyond the world's limit is not followed (Box2D would assert): the body is not made, or
-    // stays where it was, and the log says so once.
+    // Before the step: drops what was destroyed, the object included (looked for only when the
+    // world's contents changed since the last sync), rebuilds what changed and places the body at
+    // the transform if game code moved it. False when nothing is left and the body should go. A
+    // transform that is not finite or lies beyond the world's limit is not followed (Box2D would
+    // assert): the body is not made, or stays where it was, and the log says so once.
     bool sync(bool contentChanged);
-    // After the step, of a body the sync kept: writes the pose of a body that moved itself back to the
-    // transform; one that
-    // left the world (a velocity gone non-finite) is stopped where it last was instead.
+    // After the step, of a body the sync kept: writes the pose of a body that moved itself back to
+    // the transform; one that left the world (a velocity gone non-finite) is stopped where it last
+    // was instead.
     void writeBack();
 
 private:
