@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/MainMenuControl.h"
@@ -70,7 +71,7 @@ void ItemInGame::SelectItem()
     Player::Score -= value;
     showScore();
     control->CountItemSelected += 1;
-    Hide();
+    leave();
     AudioManager::PlayClick();
 }
 
@@ -84,8 +85,16 @@ void ItemInGame::UnSelectItem()
     Player::Score += value / 2;
     showScore();
     control->CountItemSelected -= 1;
-    Hide();
+    leave();
     AudioManager::PlayClick();
+}
+
+// The ring stays where the slot was: the nearest button is often the slot it just went to or
+// came from, and a second Enter there would undo the press at half price.
+void ItemInGame::leave()
+{
+    if (engine::Focus* focus = engine::Focus::of(gameObject().world())) focus->keepPlace(gameObject());
+    Hide();
 }
 
 ShopItemControl* ItemInGame::shop()

@@ -41,6 +41,8 @@ public:
     void declareFields(engine::Fields& fields) override;
 
 private:
+    // Hides the pressed slot, keeping the focus ring on its place.
+    void leave();
     static ShopItemControl* shop();
     static void showScore();
 };

@@ -44,8 +44,12 @@ void tip::Update()
 {
     // The back key skips a tip that holds the level, shown or still waiting, one tip a press;
     // the level's frame, updated before any tip, saw the level paused by it and opened no pause
-    // popup for that key.
-    if (pausedLevel_ && engine::Input::backPressed() && !GamePlayControl::heldPaused() && !anotherShowing()) {
+    // popup for that key. A tip that holds nothing but shows while another waits to hold the
+    // level is skipped too, or the key would do nothing until it faded. The skipped tip takes
+    // the key: gone at once, it no longer keeps the next one from counting itself alone.
+    const bool held = pausedLevel_ || GamePlayControl::paused;
+    if (held && engine::Input::backPressed() && !GamePlayControl::heldPaused() && !anotherShowing() &&
+        engine::Input::takeBack()) {
         finish();
         return;
     }

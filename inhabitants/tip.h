@@ -13,7 +13,7 @@ class SpriteRenderer;
 // a time and not over the level's opening sign: a tip that comes while another shows waits unseen
 // for its turn. A tip that paused the level lifts that pause as it goes, unless the pause popup
 // or the level's end holds the level by then; a tip that paused nothing lifts nothing. The back
-// key skips a tip that holds the level, one a press.
+// key skips a tip that holds the level, or shows while one does, one a press.
 class tip : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> ren;

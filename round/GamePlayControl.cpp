@@ -266,6 +266,8 @@ void GamePlayControl::BackToGame()
 void GamePlayControl::AddTimeAndContinue(int _time)
 {
     time += _time;
+    // The clock's first second only waits, so the label would read the ended clock until then.
+    showTime();
     paused = false;
     over_ = false;
     startClock();

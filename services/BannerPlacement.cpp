@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,16 @@ std::optional<engine::CanvasBox> pictureBox(const engine::GameObject& object)
     return engine::CanvasBox{(lo + hi) * 0.5f, hi - lo};
 }
 
+// A label's canvas box, grown to its letters where they run past it.
+std::optional<engine::CanvasBox> textBox(const engine::Text& text)
+{
+    const auto* rect = text.gameObject().getComponent<engine::UIRect>();
+    const auto box = rect != nullptr ? rect->canvasBox() : std::nullopt;
+    if (!box || rect->size.y == 0.0f) return std::nullopt;
+    const glm::vec2 drawn = text.preferredSize() * std::abs(box->size.y / rect->size.y);
+    return engine::CanvasBox{box->center, glm::max(glm::abs(box->size), drawn)};
+}
+
 } // namespace
 
 std::function<std::vector<std::string>()>& BannerPlacement::catchableTags()
@@ -70,6 +81,10 @@ std::vector<engine::CanvasBox> BannerPlacement::keepClear(const engine::World& w
         const auto* rect = button->gameObject().getComponent<engine::UIRect>();
         if (rect == nullptr) continue;
         if (auto box = rect->canvasBox()) boxes.push_back(*box);
+    }
+    for (engine::Text* text : world.findObjectsOfType<engine::Text>()) {
+        if (text->text().empty() || text->alpha() <= 0.0f || isWithin(text->gameObject(), overlay)) continue;
+        if (auto box = textBox(*text)) boxes.push_back(*box);
     }
     return boxes;
 }

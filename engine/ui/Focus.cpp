@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -133,6 +134,18 @@ void Focus::drop()
     dropped_ = true;
 }
 
+void Focus::keepPlace(const GameObject& button)
+{
+    if (focused_ && focused_->object.get() == &button) kept_ = focused_->object;
+}
+
+bool Focus::onKeptPlace() const
+{
+    if (!focused_ || !focused_->object || focused_->object.get() != kept_.get()) return false;
+    // A popup opening over the place takes the ring to its own buttons.
+    return Canvas::raycast(world_, Screen::worldToCanvas(guiToWorld(focused_->center()))) == nullptr;
+}
+
 void Focus::beginFrame()
 {
     navigate();
@@ -164,6 +177,7 @@ void Focus::navigate()
         seenScene_ = world_.sceneLoads();
         focused_.reset();
         lostFrom_.reset();
+        kept_ = nullptr;
         dropped_ = false;
         if (playKeys_) return;
     }
@@ -172,7 +186,8 @@ void Focus::navigate()
     // An immediate-mode button exists only while it is drawn, so it is followed every frame;
     // otherwise the buttons are looked for only when a key asks or the interface changed.
     const bool immediate = focused_ && !focused_->style.empty();
-    const bool lost = focused_ && focused_->style.empty() && (!focused_->object || !focused_->object->activeInHierarchy());
+    const bool lost = focused_ && focused_->style.empty() && !onKeptPlace() &&
+                      (!focused_->object || !focused_->object->activeInHierarchy());
     if (!keyed && !changed && !immediate && !lost && !lostFrom_) return;
     seenActivity_ = world_.activityVersion();
     const std::vector<Target> all = targets();
@@ -205,6 +220,7 @@ void Focus::refresh(const std::vector<Target>& all)
                 return;
             }
         }
+        if (onKeptPlace()) return;
         lostFrom_ = focused_->center();
     }
     // Until the next key the focus keeps to the button nearest where the lost one was, so the
@@ -236,6 +252,7 @@ void Focus::move(const std::vector<Target>& all, const glm::vec2& direction)
         if (score < best) {
             best = score;
             focused_ = t;
+            kept_ = nullptr;
         }
     }
 }

@@ -37,6 +37,10 @@ public:
     // only shows the ring even on a lone button: the key that opened it, pressed again, must not
     // press the cover's close.
     void drop();
+    // A button that goes when pressed and comes back in its place (a shop's offer, an item in its
+    // bag) keeps the ring on that place until a key moves it: a neighbour taking the ring would let
+    // the next press undo or repeat this one.
+    void keepPlace(const GameObject& button);
 
     explicit Focus(World& world) : world_(world) {}
     ~Focus();
@@ -63,6 +67,8 @@ private:
     std::vector<Target> targets() const;
     // Follows the focused button (it may move), or moves to the nearest one left when it went.
     void refresh(const std::vector<Target>& all);
+    // The focused button went and its place keeps the ring: nothing a tap would hit lies there.
+    bool onKeptPlace() const;
     void move(const std::vector<Target>& all, const glm::vec2& direction);
     void press();
     // Left and Right change a focused slider's value; false when they didn't.
@@ -74,6 +80,8 @@ private:
     Ref<GameObject> hovered_;
     // Where the focused button was when it went, until the next key.
     std::optional<glm::vec2> lostFrom_;
+    // The button whose place keeps the ring while it is gone.
+    Ref<GameObject> kept_;
     bool dropped_ = false; // the next key only shows the ring
     bool claimed_ = false;
     bool playKeys_ = false;

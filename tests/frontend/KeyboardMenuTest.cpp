@@ -5,10 +5,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/AchievementControl.h"
 #include "frontend/HandBookControl.h"
+#include "frontend/ItemInGame.h"
 #include "frontend/PlusStaminaControl.h"
 #include "frontend/PopupsControl.h"
 #include "frontend/SettingControl.h"
 #include "frontend/ShopIapControl.h"
+#include "frontend/ShopItemControl.h"
 #include "legacy/MenuController.h"
 #include "profile/Player.h"
 #include "tests/frontend/FlowFixture.h"
@@ -23,9 +25,9 @@ namespace {
 class KeyboardMenuTest : public FlowFixture {
 protected:
     // A returning player with money to spend, at `scene`.
-    void startAt(const std::string& scene)
+    void startAt(const std::string& scene, int level = 4)
     {
-        PlayerPrefs::SetInt("LevelCurentKey", 4);
+        PlayerPrefs::SetInt("LevelCurentKey", level);
         PlayerPrefs::SetFloat("ScorePlayer", 5000);
         Player::LoadInfoPlayer();
         load(scene);
@@ -90,6 +92,34 @@ TEST_F(KeyboardMenuTest, ThePlayButtonIsReachedAndPressedByKeys)
     ASSERT_EQ(dump()["focus"], "btPlay");
     run("key enter\nframes 2");
     EXPECT_NE(untilSceneChanges(3), "NewMainMenu");
+}
+
+// Enter pressed in a rhythm on the stall: the ring stays where the pressed slot was, so the next
+// Enter neither gives the item back at half price nor takes it again. With a single offer the
+// nearest button to the empty shelf is the bag slot just filled, and the other way round.
+TEST_F(KeyboardMenuTest, EnterOnTheStallPressesOnlyTheSlotTheRingWasOn)
+{
+    startAt("NewMainMenu", 1);
+    const ShopItemControl& shop = the<ShopItemControl>();
+    const double money = Player::Score;
+    ASSERT_EQ(key("space"), "ItemShop0") << "level 1 offers one item, nearest the middle";
+    const int price = shop.ListItemInGame[0]->value;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(key("enter"), "ItemShop0") << "press " << i;
+    EXPECT_EQ(shop.CountItemSelected, 1);
+    EXPECT_EQ(Player::Score, money - price) << "bought once, nothing given back";
+
+    ASSERT_EQ(key("down"), "ItemSelected0") << "the arrows leave the empty place";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(key("enter"), "ItemSelected0") << "press " << i;
+    EXPECT_EQ(shop.CountItemSelected, 0);
+    EXPECT_EQ(Player::Score, money - price + price / 2) << "given back once, not bought again";
+
+    run("click SelectItem\nframes 3");
+    EXPECT_EQ(dump()["focus"], "ItemSelected0") << "the slot came back under the ring";
+    key("enter");
+    run("click btSetting\nframes 30");
+    const std::set<std::string> popup{"btMusic", "btSound", "btClose"};
+    const nlohmann::json focus = dump()["focus"];
+    EXPECT_TRUE(focus.is_string() && popup.count(focus.get<std::string>()) == 1) << focus << ": a popup over the empty place takes the ring";
 }
 
 TEST_F(KeyboardMenuTest, EscapeInTheMenuAsksWhetherToQuitAndAgainTakesTheQuestionBack)

@@ -90,6 +90,9 @@ protected:
         for (const engine::GUI::DrawnButton& b : engine::GUI::drawnButtons())
             if (b.style == name) return (b.min + b.max) * 0.5f;
         const engine::GameObject* o = world->find(name);
+        // A stall slot gone from under the ring keeps the ring on its place.
+        if (const engine::GameObject* shelf = o == nullptr ? world->find("ShopItem") : nullptr)
+            if (const engine::Transform* slot = shelf->transform().find(name)) o = &slot->gameObject();
         if (o == nullptr) return std::nullopt;
         glm::vec2 at(o->transform().position());
         if (const auto* rect = o->getComponent<engine::UIRect>(); rect && rect->canvasBox())
@@ -154,6 +157,7 @@ TEST_P(KeyboardWalkTest, FromTheSplashThroughTheMenuALevelAndItsPopups)
     ASSERT_FALSE(item.empty()) << "the stall shows items at level 4";
     pressOn(item);
     EXPECT_LT(Player::Score, money) << "bought";
+    EXPECT_EQ(focused(), item) << "the ring stays on the empty place";
 
     pressOn("btPlay");
     ASSERT_TRUE(until("NewGamePlay", 15));

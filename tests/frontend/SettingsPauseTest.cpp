@@ -199,7 +199,8 @@ TEST_F(SettingsPauseTest, AfterTheLevelsEndNeitherThePauseButtonNorEscapeOpensTh
 }
 
 // Escape skips a tip that holds the level, so the next one opens the pause popup; while a tip
-// holds nothing, Escape pauses at once and the tip stays.
+// holds nothing, Escape pauses at once and the tip stays, unless another tip waiting its turn
+// holds the level.
 TEST_F(SettingsPauseTest, TheBackKeySkipsATipThatHoldsTheLevel)
 {
     const auto back = [&] {
@@ -232,6 +233,27 @@ TEST_F(SettingsPauseTest, TheBackKeySkipsATipThatHoldsTheLevel)
     back();
     EXPECT_FALSE(GamePlayControl::paused) << "resumed";
     EXPECT_NE(world->find("tipThienThan(Clone)"), nullptr) << "and the tip stays on";
+
+    // The angel's tip shows first while the thief's waits its turn, holding the level already:
+    // Escape skips the one in sight, then the other.
+    for (const char* seen : {"tipThienThan", "tipQuyAnTrom"}) PlayerPrefs::DeleteKey(seen);
+    loadPopupLevel();
+    world->instantiate("angelItemZoom", {0, 0, 0});
+    frames(1, dt);
+    world->instantiate("QuyAnTrom", {0, 0, 0});
+    frames(1, dt);
+    ASSERT_TRUE(GamePlayControl::paused);
+    back();
+    frames(1, dt);
+    EXPECT_EQ(world->find("tipThienThan(Clone)"), nullptr) << "the tip in sight went";
+    EXPECT_NE(world->find("tipQuyAnTrom(Clone)"), nullptr) << "one a press";
+    EXPECT_TRUE(GamePlayControl::paused);
+    EXPECT_FALSE(pausePopupShown());
+    back();
+    frames(1, dt);
+    EXPECT_EQ(world->find("tipQuyAnTrom(Clone)"), nullptr);
+    EXPECT_FALSE(GamePlayControl::paused);
+    EXPECT_FALSE(pausePopupShown());
 }
 
 TEST_F(SettingsPauseTest, TheSettingsListTheKeysTheSettingsFileGives)

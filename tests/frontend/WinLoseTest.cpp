@@ -188,6 +188,7 @@ TEST_F(WinLoseTest, TwoContinuesAtFiveAndTenGemsThenNone)
     EXPECT_EQ(PlayerPrefs::GetInt("SaveMe"), 1);
     EXPECT_FALSE(GamePlayControl::paused);
     EXPECT_EQ(session().time, timeLeft + 15);
+    EXPECT_EQ(text(*world->find("hud"), "time"), std::to_string(timeLeft + 15)) << "the clock shows the added time at once";
     EXPECT_FALSE(sharedMaskShown());
     step(popupSeconds + 0.05);
     EXPECT_FALSE(loseObject().activeSelf());
@@ -273,6 +274,7 @@ TEST_F(WinLoseTest, AVideoContinueCostsNoGemsAndOnlyARewardedCloseGrantsIt)
     EXPECT_EQ(Player::Diamond, 20);
     EXPECT_FALSE(GamePlayControl::paused);
     EXPECT_EQ(session().time, timeLeft + 15);
+    EXPECT_EQ(text(*world->find("hud"), "time"), std::to_string(timeLeft + 15)) << "the clock shows the added time at once";
     step(popupSeconds + 0.05);
     EXPECT_FALSE(loseObject().activeSelf());
 }

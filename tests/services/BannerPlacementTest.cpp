@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "profile/Player.h"
 #include "round/CatchCatalogue.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-// The house banner at the bottom of the screen must never hide a catchable object or a button.
+// The house banner at the bottom of the screen must never hide a catchable object, a button or a text.
 class BannerPlacementTest : public FlowFixture {
 protected:
     engine::GameObject* banner()
@@ -64,11 +65,19 @@ protected:
             const auto b = rect->canvasBox();
             if (b && hits(b->min(), b->max())) found.push_back(object.name());
         }
+        // The overlay's own words are on the banner.
+        const engine::Transform* overlay = shownBanner.transform().parent();
+        for (engine::Text* text : world->findObjectsOfType<engine::Text>()) {
+            bool own = false;
+            for (const engine::Transform* t = &text->transform(); t != nullptr && !own; t = t->parent()) own = t == overlay;
+            const auto b = text->gameObject().getComponent<engine::UIRect>()->canvasBox();
+            if (!own && !text->text().empty() && b && hits(b->min(), b->max())) found.push_back(text->gameObject().name());
+        }
         return found;
     }
 };
 
-TEST_F(BannerPlacementTest, InNoLevelLayoutDoesTheBannerCoverACatchableObjectOrAButton)
+TEST_F(BannerPlacementTest, InNoLevelLayoutDoesTheBannerCoverACatchableObjectAButtonOrAText)
 {
     int shownIn = 0;
     for (int level = 1; level <= 59; ++level) {
@@ -92,11 +101,16 @@ TEST_F(BannerPlacementTest, InNoLevelLayoutDoesTheBannerCoverACatchableObjectOrA
     EXPECT_GE(shownIn, 20) << "layouts with room at the bottom still show the banner";
 }
 
-TEST_F(BannerPlacementTest, TheMenuKeepsItsBannerInTheMiddleOfTheBottomEdge)
+// The stall's hint line runs along the middle of the menu's bottom edge, between its buttons: the
+// banner gives way to it, and takes the middle once it is gone.
+TEST_F(BannerPlacementTest, TheMenusBannerLeavesItsHintLineToRead)
 {
     Player::LevelCurent = 3;
     engine::GameObject* strip = bannerIn("NewMainMenu");
     ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->activeInHierarchy()) << "no free place beside the hint";
+    world->find("txtHint")->setActive(false);
+    frames(2);
     ASSERT_TRUE(strip->activeInHierarchy());
     EXPECT_EQ(covered(*strip), std::vector<std::string>{});
     EXPECT_FLOAT_EQ(strip->getComponent<engine::UIRect>()->canvasBox()->center.x, 0.0f);
