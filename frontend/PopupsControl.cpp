@@ -32,7 +32,8 @@ void PopupsControl::Awake()
 
 void PopupsControl::Update()
 {
-    if (ProgressNotice::due()) Toast(ProgressNotice::text);
+    if (ProgressNotice::damagedDue()) Toast(ProgressNotice::damagedText);
+    else if (ProgressNotice::due()) Toast(ProgressNotice::text);
 }
 
 void PopupsControl::GetCameraCanvas()

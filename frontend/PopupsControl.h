@@ -41,7 +41,7 @@ public:
     static void Toast(const std::string& conten);
 
     void Awake() override;
-    // Tells the player once when progress can't be saved.
+    // Tells the player once when progress can't be saved, and once when it was found damaged.
     void Update() override;
     void declareFields(engine::Fields& fields) override;
 };

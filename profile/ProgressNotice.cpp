@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 bool ProgressNotice::told = false;
+bool ProgressNotice::toldDamaged = false;
 
 bool ProgressNotice::due()
 {
@@ -12,6 +13,14 @@ bool ProgressNotice::due()
     return true;
 }
 
+bool ProgressNotice::damagedDue()
+{
+    if (toldDamaged || engine::PlayerPrefs::store().setAside().empty()) return false;
+    toldDamaged = true;
+    return true;
+}
+
 namespace {
-const engine::StaticFieldRegistration registration{{"ProgressNotice.told", &ProgressNotice::told}};
+const engine::StaticFieldRegistration registration{{"ProgressNotice.told", &ProgressNotice::told},
+                                                   {"ProgressNotice.toldDamaged", &ProgressNotice::toldDamaged}};
 } // namespace

@@ -69,7 +69,7 @@ void GamePlayControl::Awake() { setUpLevel(Player::LevelCurent); }
 void GamePlayControl::setUpLevel(int level)
 {
     engine::World& world = gameObject().world();
-    world.instantiate(LayoutName(level), glm::vec3(0.0f));
+    layoutLoaded_ = world.instantiate(LayoutName(level), glm::vec3(0.0f)) != nullptr;
     if (level >= kFirstReusedLevel) return;
     GoogleAnalytics::LogScreen("Level " + std::to_string(level) + " Screen");
     if (level == kAngelIntroLevel) world.instantiate("angelItemZoom", {0.0f, 1.5f, 0.0f});
@@ -189,7 +189,7 @@ engine::Routine GamePlayControl::CountDownTime()
 engine::Routine GamePlayControl::CountDownItems()
 {
     co_await engine::WaitUntil(
-        [this] { return levelCleared() && gameObject().world().findObjectOfType<Money>() == nullptr; });
+        [this] { return clearedByPlayer() && gameObject().world().findObjectOfType<Money>() == nullptr; });
     EndGame();
 }
 
@@ -197,6 +197,10 @@ bool GamePlayControl::levelCleared() const
 {
     return countItems <= 0 && (Hook::Instance == nullptr || !Hook::Instance->goldDraged);
 }
+
+// A layout that could not be read left the ground empty, but nothing was brought up: that
+// level neither ends early nor pays the bonus (the log names the file and what is wrong).
+bool GamePlayControl::clearedByPlayer() const { return layoutLoaded_ && levelCleared(); }
 
 // Once per level, however often the level is continued.
 void GamePlayControl::payClearedBonus()
@@ -310,7 +314,7 @@ void GamePlayControl::EndGame()
     over_ = true;
     if (audio()) audio()->MusicGameStop();
     if (time < 0) time = 0;
-    if (levelCleared()) payClearedBonus();
+    if (clearedByPlayer()) payClearedBonus();
     // Money delivered and still flying to the counter counts.
     if (Player::ScoreNew > Player::Score) Player::IncreaseMoney();
     const bool lost = Player::Score < Player::scoreTargetEndless;

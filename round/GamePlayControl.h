@@ -83,6 +83,8 @@ public:
 private:
     // Game time the level has run unpaused; the clock ticks by it.
     double playTime() const;
+    // The player brought up all the layout held: the level ends early with its bonus.
+    bool clearedByPlayer() const;
     void payClearedBonus();
     engine::Routine CountDownTime();
     engine::Routine CountDownItems();
@@ -105,4 +107,5 @@ private:
     double lastUpdate_ = 0;
     bool clearedBonusPaid_ = false;
     bool over_ = false;
+    bool layoutLoaded_ = false;
 };

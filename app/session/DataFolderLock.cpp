@@ -49,9 +49,12 @@ DataFolderLock::Result DataFolderLock::acquire(const std::string& directory, std
     // No O_TRUNC: the file of a running game must keep its id for the next start to read.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A lock file that can only be read still takes a lock; it just can't show our id.
+    const int createError = errno;
     if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        message = "cannot open " + path + " (" + std::strerror(errno) + "); running without the lock";
+        // No file to read back either: why it couldn't be made is the reason worth telling.
+        const int error = errno == ENOENT ? createError : errno;
+        message = "cannot open " + path + " (" + std::strerror(error) + "); running without the lock";
         return Result::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

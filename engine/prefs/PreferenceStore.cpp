@@ -386,6 +386,7 @@ void PreferenceStore::open()
         }
         Log::line("Preferences: " + path_ + " is damaged (" + problem + "); moved it to " + movedTo +
                   " and started an empty store");
+        setAside_ = movedTo;
         result = tryOpen(problem);
     }
     switch (result) {

@@ -77,6 +77,9 @@ public:
     // True when a file was asked for but progress doesn't reach it now: it can't be read or
     // written, or the last commit failed. The player should be told.
     bool cannotSave() const { return !path_.empty() && (access_ != Access::Writable || failing_); }
+    // Where a damaged file was moved when the store opened, so the player can be told why the
+    // progress starts afresh; empty when nothing was moved.
+    const std::string& setAside() const { return setAside_; }
 
     // The per-user data folder (e.g. ~/.local/share/hookstone/prefs.sqlite); empty, and
     // logged, when the platform has none.
@@ -113,6 +116,7 @@ private:
     Access access_ = Access::Memory;
     // The last commit failed; cleared by the next one that succeeds.
     bool failing_ = false;
+    std::string setAside_;
     std::map<Slot, Value> values_;
     // Changes since the last save; an empty optional deletes.
     std::map<Slot, std::optional<Value>> pending_;

@@ -1,9 +1,13 @@
+#include "app/session/DataFolderLock.h"
+#include "tests/support/Immutable.h"
 #include "tests/support/RunGame.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -127,6 +131,20 @@ TEST(DataFolderLockTest, ASecondGameOnTheSameFolderStopsAndTouchesNothing)
     first.kill();
     const GameRun again = runGame("--headless --data-dir '" + dir + "'", "dump\n");
     EXPECT_EQ(again.status, 0) << again.err;
+}
+
+// A folder where no lock file can be made says why it couldn't be made, not that the file it
+// then tried to read isn't there.
+TEST(DataFolderLockTest, AFolderThatCantTakeTheLockFileSaysWhy)
+{
+    TempDirectory data;
+    Immutable frozen(data.path().string());
+    if (!frozen.ok()) GTEST_SKIP() << "the folder can't be made immutable here";
+    std::string message;
+    EXPECT_EQ(DataFolderLock::acquire(data.path().string(), message), DataFolderLock::Result::Unavailable);
+    DataFolderLock::release();
+    EXPECT_NE(message.find(std::strerror(EPERM)), std::string::npos) << message;
+    EXPECT_EQ(message.find(std::strerror(ENOENT)), std::string::npos) << message;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "legacy/newAchieItem.h"
 #include "profile/Player.h"
 
+#include <functional>
 #include <map>
 
 using engine::PlayerPrefs;
@@ -131,6 +132,41 @@ TEST_F(LegacyAchievementsTest, TheGiftPageShowsOnlyOnTheGiftTab)
         } else {
             EXPECT_LT(order("giftMain"), order("bg")) << tab;
         }
+    }
+}
+
+// Every picture of every row, the icons and claim buttons too, lies inside the panel's inner
+// frame; the bottom row once ran over the rim.
+TEST_F(LegacyAchievementsTest, EveryRowSitsInsideThePanelsFrame)
+{
+    engine::GameObject& board = openBoard();
+    const engine::GameObject& panel = *child(board, "bg");
+    std::string problem;
+    const engine::SpriteAsset* panelArt = engine::SpriteAsset::find(spriteOf(panel), problem);
+    ASSERT_NE(panelArt, nullptr) << problem;
+    // The panel's art draws its inner frame from (18, 18) to (538, 418) of its 560 x 440 pixels.
+    const glm::vec2 size = panelArt->worldSize(), centre = glm::vec2(panel.transform().position());
+    const glm::vec2 topLeft = centre + glm::vec2(-size.x / 2 + 0.18f, size.y / 2 - 0.18f);
+    const glm::vec2 bottomRight = centre + glm::vec2(size.x / 2 - 0.22f, -size.y / 2 + 0.22f);
+
+    std::function<void(const engine::Transform&)> check = [&](const engine::Transform& t) {
+        const engine::GameObject& object = t.gameObject();
+        if (!object.activeSelf()) return;
+        if (const auto* renderer = object.getComponent<engine::SpriteRenderer>(); renderer != nullptr) {
+            const engine::SpriteAsset* art = engine::SpriteAsset::find(renderer->sprite, problem);
+            ASSERT_NE(art, nullptr) << problem;
+            const glm::vec2 half = art->worldSize() * glm::abs(glm::vec2(t.lossyScale())) / 2.0f;
+            const glm::vec2 at = glm::vec2(t.position());
+            EXPECT_TRUE(at.x - half.x >= topLeft.x && at.x + half.x <= bottomRight.x && at.y + half.y <= topLeft.y &&
+                        at.y - half.y >= bottomRight.y)
+                << object.name() << " of " << t.parent()->gameObject().name() << " spans x " << at.x - half.x << ".."
+                << at.x + half.x << ", y " << at.y - half.y << ".." << at.y + half.y;
+        }
+        for (const engine::Transform* c : t.children()) check(*c);
+    };
+    for (const char* name : kRows) {
+        ASSERT_NE(row(name), nullptr) << name;
+        check(row(name)->transform());
     }
 }
 

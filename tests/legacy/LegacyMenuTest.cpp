@@ -1,5 +1,6 @@
 #include "tests/legacy/LegacyMenuFixture.h"
 
+#include "engine/input/Input.h"
 #include "inhabitants/ItemManager.h"
 #include "legacy/Help.h"
 #include "legacy/MenuController.h"
@@ -154,6 +155,29 @@ TEST_F(LegacyMenuTest, HelpAndInfoPagesNeverOpenTwiceOrTogether)
     EXPECT_EQ(count("Info(Clone)"), 0);
     EXPECT_NE(world->find("KimCuong"), nullptr);
     EXPECT_NE(world->find("diamond"), nullptr);
+}
+
+// The achievements board's dark veil takes the pointer: the help and info buttons it lies over
+// open nothing while the board is up (their pages once opened over it, its rows showing through).
+TEST_F(LegacyMenuTest, TheAchievementsBoardHoldsTheHelpAndInfoButtonsBehindIt)
+{
+    load("Menu");
+    pressGui("btAchementStyle");
+    ASSERT_EQ(count("Achievements(Clone)"), 1);
+    const auto tapOn = [this](const char* name) {
+        engine::Input::press(glm::vec2(world->find(name)->transform().position()));
+        frames(1);
+        engine::Input::release();
+        frames(1);
+    };
+    for (const char* button : {"help", "info"}) {
+        tapOn(button);
+        EXPECT_EQ(count("Help(Clone)") + count("Info(Clone)"), 0) << button;
+    }
+    press("close", world->find("Achievements(Clone)"));
+    frames(1);
+    tapOn("help");
+    EXPECT_EQ(count("Help(Clone)"), 1) << "with the board gone the button works again";
 }
 
 // The menu's immediate-mode buttons and gem counter are drawn over every sprite: while the

@@ -9,6 +9,8 @@
 #include "tests/support/RunGame.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -87,6 +89,33 @@ TEST(ProgressNoticeProcessTest, AStoreThatCanOnlyBeReadPlaysOnWithTheStoredProgr
     EXPECT_TRUE(readFile(store) == before) << "nothing was written over the stored values";
     EXPECT_NE(readFile(data.file("hookstone.log")).find("not saved: "), std::string::npos)
         << "the log names what the run could not save";
+}
+
+// A store that isn't one (a damaged file) is set aside, as it was, and the game starts afresh:
+// the player is told once why the progress is gone, and the next start has nothing to tell.
+TEST(ProgressNoticeProcessTest, ADamagedStoreIsSetAsideAndThePlayerIsToldOnce)
+{
+    TempDirectory data;
+    const std::string garbage(8192, '\x5a');
+    std::ofstream(data.file("prefs.sqlite"), std::ios::binary) << garbage;
+    const std::string toast = std::string("toast: ") + ProgressNotice::damagedText;
+    const std::string script = "run 1\ntap 0 0\nrun 3\nscene NewMainMenu\nrun 3\ndump\n";
+    for (const std::size_t told : {1u, 0u}) {
+        const GameRun run = runGame("--headless --data-dir '" + data.path().string() + "'", script);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json dump = nlohmann::json::parse(run.out.substr(run.out.rfind("\n{") + 1));
+        const std::vector<std::string> lines = dump["log"].get<std::vector<std::string>>();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), toast)), told);
+    }
+    std::size_t setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            ++setAside;
+            EXPECT_EQ(readFile(entry.path().string()), garbage) << "kept as it was";
+        }
+    }
+    EXPECT_EQ(setAside, 1u);
 }
 
 } // namespace

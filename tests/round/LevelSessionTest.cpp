@@ -11,6 +11,8 @@
 #include "round/ScoreBar.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -213,6 +215,26 @@ TEST_F(LevelSessionTest, AnEmptyLevelEndsAtOnce)
     frames(2, dt);
     EXPECT_TRUE(GamePlayControl::paused);
     EXPECT_GE(Player::Score, 500);
+}
+
+// A layout file that can't be read leaves the ground empty, yet nothing was brought up: the
+// level runs its minute and pays no clearing bonus (it once counted as won at once, with it).
+TEST_F(LevelSessionTest, ALayoutThatCannotBeReadIsNeitherClearedNorPaidFor)
+{
+    const std::filesystem::path content = dir.path() / "content";
+    std::filesystem::create_directories(content / "Levels");
+    std::ofstream(content / "Levels" / "lv0.tmj") << R"({"type": "map", "width": 80, "layers": [{"type": "objectgr)";
+    engine::Resources::setRoots({content.string(), std::string(HOOKSTONE_TEST_DATA_DIR "/resources"),
+                                 std::string(HOOKSTONE_DATA_DIR "/resources"), std::string(HOOKSTONE_GENERATED_DIR "/resources")});
+    engine::Resources::clearCache();
+    loadLevel();
+    world->destroy(world->find("bone"));
+    step(1.0);
+    EXPECT_TRUE(has(log(), "lv0.tmj: not valid JSON")) << "the log names the file and what is wrong";
+    EXPECT_FALSE(GamePlayControl::paused);
+    ASSERT_TRUE(stepUntil([] { return GamePlayControl::paused; }, 61.0));
+    EXPECT_EQ(Player::Score, 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LevelCurentKey", engine::PrefType::Int)) << "not won";
 }
 
 TEST_F(LevelSessionTest, TheInterstitialShowsOnlyAtTheExactCount)

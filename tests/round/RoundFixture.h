@@ -17,7 +17,7 @@
 
 // A world with physics and a fresh preference store. loadLevel() opens the test level scene
 // (cart at (0, 2), hook 0.4 below it, miner, display and session controller) on level 0,
-// which has no layout, so a test places exactly the objects it needs. One bone lies out of
+// whose layout (in the test data) is empty, so a test places exactly the objects it needs. One bone lies out of
 // the hook's reach, so the level is not cleared the moment it starts.
 class RoundFixture : public WorldFixture {
 protected:
