@@ -82,6 +82,12 @@ std::vector<engine::CanvasBox> BannerPlacement::keepClear(const engine::World& w
         if (rect == nullptr) continue;
         if (auto box = rect->canvasBox()) boxes.push_back(*box);
     }
+    return boxes;
+}
+
+std::vector<engine::CanvasBox> BannerPlacement::textsToRead(const engine::World& world, const engine::GameObject& overlay)
+{
+    std::vector<engine::CanvasBox> boxes;
     for (engine::Text* text : world.findObjectsOfType<engine::Text>()) {
         if (text->text().empty() || text->alpha() <= 0.0f || isWithin(text->gameObject(), overlay)) continue;
         if (auto box = textBox(*text)) boxes.push_back(*box);
@@ -136,5 +142,11 @@ std::optional<glm::vec2> BannerPlacement::bottomSpot(const engine::World& world,
     const engine::GameObject& overlay = parent != nullptr ? parent->gameObject() : banner;
     const float viewWidth = static_cast<float>(view.x) / engine::Screen::canvasToPixels();
     const float now = banner.transform().localPosition().x;
-    return freeSpot(keepClear(world, overlay), rect->size, viewWidth, now);
+    std::vector<engine::CanvasBox> clear = keepClear(world, overlay);
+    const std::size_t needed = clear.size();
+    const std::vector<engine::CanvasBox> texts = textsToRead(world, overlay);
+    clear.insert(clear.end(), texts.begin(), texts.end());
+    if (auto spot = freeSpot(clear, rect->size, viewWidth, now)) return spot;
+    clear.resize(needed);
+    return freeSpot(clear, rect->size, viewWidth, now);
 }

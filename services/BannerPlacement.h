@@ -16,8 +16,9 @@ class World;
 
 // Where the bottom banner may stand so that it hides nothing the player needs: in a bar of the
 // window beyond the view when one has room for it, else on the view's bottom edge, at the place
-// nearest the middle whose rectangle touches no catchable object, no button and no text. A screen
-// whose layout leaves no such place keeps the banner out of sight.
+// nearest the middle whose rectangle touches no catchable object and no button, and no text where
+// a place leaves the texts too. A layout that leaves no place clear of its objects and buttons
+// keeps the banner out of sight; texts alone never hide it, as the banner stays shown.
 class BannerPlacement {
 public:
     // Canvas units kept between the banner and what it must not cover.
@@ -31,9 +32,11 @@ public:
     // middle; empty when none is free.
     static std::optional<glm::vec2> bottomSpot(const engine::World& world, const engine::GameObject& banner);
 
-    // What a banner must not cover, as canvas rectangles: every catchable object's picture, and
-    // every active button and text outside the `overlay` that draws the banner.
+    // What a banner must not cover, as canvas rectangles: every catchable object's picture and
+    // every active button outside the `overlay` that draws the banner.
     static std::vector<engine::CanvasBox> keepClear(const engine::World& world, const engine::GameObject& overlay);
+    // What it leaves readable where it can: every shown text outside the `overlay`, by its letters.
+    static std::vector<engine::CanvasBox> textsToRead(const engine::World& world, const engine::GameObject& overlay);
 
     // The canvas centre for a box of `size` in a bar of a `window` (pixels) around the view at
     // `viewOrigin` of `viewSize`: the middle of the bar below the view, else the bottom of the

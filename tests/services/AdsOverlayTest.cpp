@@ -74,8 +74,6 @@ protected:
 TEST_F(AdsOverlayTest, TheBannerShowsOnceLoadedAndAFullScreenAdCoversIt)
 {
     enterMenu();
-    // The stall's hint leaves the banner no place on the bottom edge of a 5:3 view.
-    world->find("txtHint")->setActive(false);
     EXPECT_FALSE(shown("bannerBottom"));
     AdService::answerLoads(AdKind::Banner, true);
     frames(1);

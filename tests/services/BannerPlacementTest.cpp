@@ -17,7 +17,8 @@
 
 namespace {
 
-// The house banner at the bottom of the screen must never hide a catchable object, a button or a text.
+// The house banner at the bottom of the screen must never hide a catchable object or a button, nor a
+// text where a place leaves it readable.
 class BannerPlacementTest : public FlowFixture {
 protected:
     engine::GameObject* banner()
@@ -101,19 +102,26 @@ TEST_F(BannerPlacementTest, InNoLevelLayoutDoesTheBannerCoverACatchableObjectABu
     EXPECT_GE(shownIn, 20) << "layouts with room at the bottom still show the banner";
 }
 
-// The stall's hint line runs along the middle of the menu's bottom edge, between its buttons: the
-// banner gives way to it, and takes the middle once it is gone.
-TEST_F(BannerPlacementTest, TheMenusBannerLeavesItsHintLineToRead)
+// The stall's hint line runs along the middle of the menu's bottom edge, between its buttons: with
+// no place beside it the banner still shows (it stays shown in every scene), covering no button;
+// a text gives way only where a place leaves it readable.
+TEST_F(BannerPlacementTest, TheMenusBannerShowsOverItsHintOnlyWhenNoPlaceLeavesItToRead)
 {
     Player::LevelCurent = 3;
     engine::GameObject* strip = bannerIn("NewMainMenu");
     ASSERT_NE(strip, nullptr);
-    EXPECT_FALSE(strip->activeInHierarchy()) << "no free place beside the hint";
-    world->find("txtHint")->setActive(false);
+    ASSERT_TRUE(strip->activeInHierarchy()) << "texts alone never hide the banner";
+    EXPECT_EQ(covered(*strip), std::vector<std::string>{"txtHint"});
+
+    // A short hint at one side leaves room beside it: the banner moves off it.
+    engine::GameObject* hint = world->find("txtHint");
+    hint->getComponent<engine::Text>()->setText("Tap.");
+    hint->getComponent<engine::UIRect>()->size.x = 40.0f;
+    const glm::vec3 at = hint->transform().localPosition();
+    hint->transform().setLocalPosition({-150.0f, at.y, at.z});
     frames(2);
     ASSERT_TRUE(strip->activeInHierarchy());
     EXPECT_EQ(covered(*strip), std::vector<std::string>{});
-    EXPECT_FLOAT_EQ(strip->getComponent<engine::UIRect>()->canvasBox()->center.x, 0.0f);
 }
 
 TEST_F(BannerPlacementTest, AFreeSpotIsTheNearestToTheMiddleAndAKeptSpotStaysWhileClear)

@@ -51,18 +51,17 @@ double drawnShare(const Screenshot& s, const nlohmann::json& r, const Rgb& bar)
 }
 
 // Where the window's shape leaves a bar that holds the banner, it stands there, drawn whole and
-// covering nothing of the view; otherwise it keeps to a free place on the view's bottom edge,
-// which the menu's hint line leaves none of. No text is covered either way.
+// covering nothing of the view, no text either; otherwise it stands on the view's bottom edge, over
+// the middle of the menu's hint line, which leaves it no place beside it.
 TEST(BannerBar, TheBannerStandsInABarWhenOneHoldsItAndOnTheViewsEdgeOtherwise)
 {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    // Hidden: the menu's hint line fills the middle of the view's bottom edge, and the buttons the rest.
-    enum class Where { Below, Right, Hidden };
+    enum class Where { Below, Right, InView };
     struct Case {
         const char* size;
         Where where;
     };
-    for (const Case c : {Case{"960x720", Where::Below}, Case{"1680x720", Where::Hidden}, Case{"1280x768", Where::Hidden},
+    for (const Case c : {Case{"960x720", Where::Below}, Case{"1680x720", Where::InView}, Case{"1280x768", Where::InView},
                          Case{"2560x720", Where::Right}}) {
         SCOPED_TRACE(c.size);
         TempDirectory dir;
@@ -71,17 +70,19 @@ TEST(BannerBar, TheBannerStandsInABarWhenOneHoldsItAndOnTheViewsEdgeOtherwise)
         const std::string shot = (keep != nullptr ? std::string(keep) : dir.path().string()) + "/banner-" + c.size + ".png";
         const Shown shown = menuWithBanner(dir, c.size, "", shot);
         ASSERT_TRUE(shown.dump.contains("banner")) << shown.printed;
-        for (const nlohmann::json& t : shown.dump["texts"]) EXPECT_FALSE(t["covered"].get<bool>()) << t["text"];
         const nlohmann::json& b = shown.dump["banner"];
         const nlohmann::json& v = shown.dump["view"];
-        if (c.where == Where::Hidden) {
-            EXPECT_TRUE(b.is_null()) << b;
-            continue;
-        }
         ASSERT_TRUE(b.is_object()) << "the banner shows: " << shown.dump["log"];
         const int top = b["y"], bottom = top + b["h"].get<int>(), left = b["x"], right = left + b["w"].get<int>();
         const int viewBottom = v["y"].get<int>() + v["h"].get<int>(), viewRight = v["x"].get<int>() + v["w"].get<int>();
         const int windowW = shown.dump["window"][0], windowH = shown.dump["window"][1];
+        if (c.where == Where::InView) {
+            EXPECT_NEAR(bottom, viewBottom, 1) << "on the view's bottom edge: " << b;
+            EXPECT_GE(left, v["x"].get<int>()) << b;
+            EXPECT_LE(right, viewRight) << b;
+            continue;
+        }
+        for (const nlohmann::json& t : shown.dump["texts"]) EXPECT_FALSE(t["covered"].get<bool>()) << t["text"];
         if (c.where == Where::Below) {
             EXPECT_GE(top, viewBottom) << b;
             EXPECT_LE(bottom, windowH) << b;
