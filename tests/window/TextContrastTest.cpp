@@ -156,8 +156,7 @@ const Screen screens[] = {
     {"LegacyTryAgainQuestion", "--dt 0.5", played + legacyRound + lostLegacyRound + "click moreStyle\nrun 1\n", {"Try this level again?"}},
     {"LegacyTryAgain", "--dt 0.5", played + legacyRound + lostLegacyRound + "click replayStyle\nrun 1\n",
      {"Play again for 2 gems?", "No: back to the last checkpoint"}},
-    // In a 4:3 window, whose bar below holds the banner: on the view's bottom edge it would cover the stall's hint.
-    {"AdBanner", "--window 1024x768", menu + "ads banner loaded\nrun 1\n", {"Dig for gold"}},
+    {"AdBanner", "", menu + "ads banner loaded\nrun 1\n", {"Dig for gold"}},
     {"AdInterstitial", "--level 9", "run 3\nads interstitial loaded\nset GameControl.count_game 3\nset Player.Score 999999\nset GamePlayControl.countItems 0\nrun 3\n",
      {"HOOKSTONE", "Dig deeper"}},
     {"AdVideo", "", menu + "ads video loaded\nclick ViewVideoAdsClick\nrun 1\n", {"Reward in"}},
