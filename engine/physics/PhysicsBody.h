@@ -30,11 +30,17 @@ ColliderShapes& shapesOf(const b2Fixture& fixture);
 // Where a transform puts a body: the position and angle Box2D knows, and what is left of the
 // transform's 2-D map once its rotation is taken out (scale, mirroring), which goes into the shapes.
 struct Placement {
-    b2Vec2 position;
-    float angle;
-    glm::mat2 frame;
+    // By default what a transform shrunk to nothing at the origin gives.
+    b2Vec2 position{0.0f, 0.0f};
+    float angle = 0.0f;
+    glm::mat2 frame{0.0f};
+    // The transform's 2-D map (rotation, scale, mirroring) the angle and frame come from.
+    glm::mat2 map{0.0f};
 
     static Placement of(const Transform& transform);
+    // The same, keeping the angle and frame of `last` when the map is the same to the bit: a
+    // transform that only moved needs no atan2.
+    static Placement of(const Transform& transform, const Placement& last);
 };
 
 // One is an ancestor of the other: such objects move together, so their shapes never meet.
@@ -101,9 +107,8 @@ private:
     bool changed_ = true;
     bool refused_ = false;
     glm::mat2 frame_{1.0f};
-    // The transform's pose when the body was last placed or wrote back, and the body's own then.
-    b2Vec2 placedPosition_{0.0f, 0.0f};
-    float placedAngle_ = 0.0f;
+    // Where the transform put the body when it was last placed or wrote back, and the body's own pose then.
+    Placement placed_;
     b2Vec2 bodyPosition_{0.0f, 0.0f};
     float bodyAngle_ = 0.0f;
     // The transform's world stamp the body is in step with: while it holds, sync has nothing to do.
