@@ -124,16 +124,35 @@ bool oneContains(const GameObject& a, const GameObject& b)
     return false;
 }
 
-PhysicsBody::PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs)
-    : object_(&object), key_(&object), world_(world), pairs_(pairs)
+PhysicsBody::PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs, std::vector<PhysicsBody*>& moved,
+                         std::uint64_t order)
+    : object_(&object), key_(&object), world_(world), pairs_(pairs), moved_(moved), order_(order)
 {
+    object.transform().follow(this);
+    transformMoved();
 }
 
 PhysicsBody::~PhysicsBody()
 {
+    if (GameObject* object = object_.get(); object != nullptr && object->transform().follower() == this)
+        object->transform().follow(nullptr);
+    if (queued_) std::erase(moved_, this);
     if (body_ == nullptr) return;
     for (auto& shapes : colliders_) destroyFixtures(*shapes);
     world_.DestroyBody(body_);
+}
+
+void PhysicsBody::markChanged()
+{
+    changed_ = true;
+    transformMoved();
+}
+
+void PhysicsBody::transformMoved()
+{
+    if (queued_) return;
+    queued_ = true;
+    moved_.push_back(this);
 }
 
 Rigidbody2D* PhysicsBody::rigidbody() const
@@ -151,7 +170,7 @@ void PhysicsBody::addCollider(Collider2D& collider)
     shapes->collider = &collider;
     shapes->serial = collider.serial();
     colliders_.push_back(std::move(shapes));
-    changed_ = true;
+    markChanged();
 }
 
 void PhysicsBody::removeCollider(const Collider2D& collider)
@@ -161,13 +180,13 @@ void PhysicsBody::removeCollider(const Collider2D& collider)
     if (it == colliders_.end()) return;
     destroyFixtures(**it);
     colliders_.erase(it);
-    changed_ = true;
+    markChanged();
 }
 
 void PhysicsBody::setRigidbody(Rigidbody2D* rigidbody)
 {
     rigidbody_ = rigidbody;
-    changed_ = true;
+    markChanged();
 }
 
 bool PhysicsBody::empty() const { return colliders_.empty() && rigidbody() == nullptr; }
@@ -180,6 +199,7 @@ b2BodyType PhysicsBody::wantedType() const
 
 bool PhysicsBody::sync(bool contentChanged)
 {
+    queued_ = false;
     if (contentChanged) {
         const GameObject* object = object_.get();
         if (object == nullptr || object->destroyed()) return false;

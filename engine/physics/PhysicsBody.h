@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 #include <box2d/box2d.h>
 #include <glm/glm.hpp>
@@ -48,9 +49,12 @@ bool oneContains(const GameObject& a, const GameObject& b);
 
 // The Box2D body of one object that has colliders or a Rigidbody2D, kept in step with the object:
 // placed at its transform before each step, written back to it after (when the body moves itself).
-class PhysicsBody {
+// It follows its transform: a move, like a change of its components, puts it on the physics' list
+// of bodies to sync (`moved`, each body once), so a sync need not look at the bodies that stood still.
+class PhysicsBody : public TransformFollower {
 public:
-    PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs);
+    PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs, std::vector<PhysicsBody*>& moved,
+                std::uint64_t order);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -68,7 +72,10 @@ public:
     void setRigidbody(Rigidbody2D* rigidbody);
     bool empty() const;
     // A collider or the Rigidbody2D changed: rebuilt at the next sync.
-    void markChanged() { changed_ = true; }
+    void markChanged();
+    void transformMoved() override;
+    // Its place among the bodies made: the order bodies are synced in.
+    std::uint64_t order() const { return order_; }
 
     // Before the step: drops what was destroyed, the object included (looked for only when the world's
     // contents changed since the last sync), rebuilds what changed and places the body at the transform if game code
@@ -101,6 +108,10 @@ private:
     GameObject* key_;
     b2World& world_;
     ScriptMovedPairs& pairs_;
+    std::vector<PhysicsBody*>& moved_;
+    std::uint64_t order_;
+    // On `moved_`, waiting for the next sync.
+    bool queued_ = false;
     b2Body* body_ = nullptr;
     Ref<Rigidbody2D> rigidbody_;
     std::vector<std::unique_ptr<ColliderShapes>> colliders_;
