@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/DrawQueue.h"
 #include "engine/render/RenderPass.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Focus.h"
@@ -68,10 +69,11 @@ int runHeadless(const GameOptions& options, const std::string& script)
     return status;
 }
 
-// The bot plays; nothing is drawn, not even into a dropped queue.
+// The bot plays; nothing is drawn, and what the interface would draw is not even queued.
 int runAutoplay(const GameOptions& options)
 {
     engine::World world;
+    engine::DrawQueue::unwatch(world);
     engine::Physics2D::install(world);
     engine::Focus::install(world);
     Startup::loadFirstScene(world);

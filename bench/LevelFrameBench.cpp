@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/render/DrawQueue.h"
 #include "profile/Player.h"
 #include "round/GamePlayControl.h"
 #include "round/wagonController.h"
@@ -105,6 +106,8 @@ void levelAgainstBareBox2d(benchmark::State& state, int level)
     Player::LevelCurent = level;
     Player::scoreTargetEndless = static_cast<long>(GameConfig::listTarget[static_cast<std::size_t>(level - 1)]);
     engine::World world;
+    // Headless as the autoplayer plays: nothing looks at the frame's draws.
+    engine::DrawQueue::unwatch(world);
     engine::Physics2D& physics = engine::Physics2D::install(world);
     world.loadSceneNow("NewGamePlay");
     for (int i = 0; i < 90; ++i) playLevelFrame(world);

@@ -56,6 +56,7 @@ void Transform::moved(unsigned char forms)
 {
     if ((cached_ & forms) == 0) return;
     cached_ &= static_cast<unsigned char>(~forms);
+    if (follower_ != nullptr) follower_->transformMoved();
     for (Transform* child : children_) child->moved(forms);
 }
 

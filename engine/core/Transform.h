@@ -15,6 +15,16 @@ class GameObject;
 
 enum class Space { Self, World };
 
+// Told when a transform's world pose may have changed, by its own move or an ancestor's, so that a
+// follower can wait for the moves instead of looking at every transform.
+class TransformFollower {
+public:
+    virtual void transformMoved() = 0;
+
+protected:
+    ~TransformFollower() = default;
+};
+
 // Position, quaternion rotation and scale relative to a parent, with the world forms
 // computed through the parent chain.
 class Transform {
@@ -61,6 +71,11 @@ public:
         if (!(cached_ & kMatrix)) localToWorld();
         return worldStamp_;
     }
+
+    // One follower at a time (the object's physics body); null stops it. It is told once a move
+    // loses the world matrix, and again only after someone has worked the matrix out since.
+    void follow(TransformFollower* follower) { follower_ = follower; }
+    TransformFollower* follower() const { return follower_; }
 
     Transform* parent() const { return parent_; }
     // Keeps the world position, rotation and scale unless told otherwise.
@@ -109,6 +124,7 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    TransformFollower* follower_ = nullptr;
     mutable unsigned char cached_ = 0;
     mutable glm::mat4 world_{1.0f};
     mutable std::uint64_t worldStamp_ = 0;

@@ -105,7 +105,7 @@ PhysicsBody& Physics2D::bodyFor(GameObject& object)
     // An entry left by an object whose memory has been reused goes first.
     auto stale = byObject_.find(&object);
     if (stale != byObject_.end()) forget(*stale->second);
-    bodies_.push_back(std::make_unique<PhysicsBody>(object, world_, scriptPairs_));
+    bodies_.push_back(std::make_unique<PhysicsBody>(object, world_, scriptPairs_, moved_, bodiesMade_++));
     byObject_[&object] = bodies_.back().get();
     return *bodies_.back();
 }
@@ -198,15 +198,25 @@ void Physics2D::step(float dt)
 
 void Physics2D::sync()
 {
-    const bool contentChanged = owner_.contentVersion() != syncedContent_;
-    syncedContent_ = owner_.contentVersion();
-    for (std::size_t i = 0; i < bodies_.size();) {
-        if (bodies_[i]->sync(contentChanged)) {
-            ++i;
-            continue;
+    if (owner_.contentVersion() != syncedContent_) {
+        // Something may have gone: every body looks at its object.
+        syncedContent_ = owner_.contentVersion();
+        for (std::size_t i = 0; i < bodies_.size();) {
+            if (bodies_[i]->sync(true)) {
+                ++i;
+                continue;
+            }
+            byObject_.erase(bodies_[i]->key());
+            bodies_.erase(bodies_.begin() + static_cast<long>(i));
         }
-        byObject_.erase(bodies_[i]->key());
-        bodies_.erase(bodies_.begin() + static_cast<long>(i));
+        moved_.clear();
+    } else {
+        // Only the bodies that moved or changed, in the order they were made: Box2D's contacts follow
+        // the order bodies are placed in.
+        syncing_.swap(moved_);
+        std::sort(syncing_.begin(), syncing_.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->order() < b->order(); });
+        for (PhysicsBody* body : syncing_) body->sync(false);
+        syncing_.clear();
     }
     buildJoints();
 }

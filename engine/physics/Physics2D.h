@@ -5,6 +5,7 @@
 #include "engine/physics/ScriptMovedPairs.h"
 
 #include <box2d/box2d.h>
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include <memory>
@@ -88,6 +89,10 @@ private:
     b2Body* ground_;
     ScriptMovedPairs scriptPairs_;
     ContactDispatch dispatch_;
+    // The bodies moved or changed since the last sync, in the order they were told; and the list being synced.
+    std::vector<PhysicsBody*> moved_;
+    std::vector<PhysicsBody*> syncing_;
+    std::uint64_t bodiesMade_ = 0;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::unordered_map<const GameObject*, PhysicsBody*> byObject_;
     std::vector<Joint> joints_;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -58,6 +60,15 @@ bool spreadIsSafe(const b2Body& body, const b2Shape& shape)
     return std::isfinite(inertia) && central > 1e-4 * inertia;
 }
 
+bool sameBits(const glm::mat2& a, const glm::mat2& b)
+{
+    std::uint32_t x[4];
+    std::uint32_t y[4];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
+}
+
 b2Vec2 finiteOrZero(const glm::vec2& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) ? b2Vec2(v.x, v.y) : b2Vec2(0.0f, 0.0f);
@@ -84,13 +95,22 @@ Placement Placement::of(const Transform& transform)
     const glm::mat4 m = transform.localToWorld();
     const glm::vec2 x(m[0]);
     const glm::vec2 y(m[1]);
+    const b2Vec2 position(m[3].x, m[3].y);
+    const glm::mat2 map(x, y);
     const float length = glm::length(x);
-    if (length == 0.0f) return {b2Vec2(m[3].x, m[3].y), 0.0f, glm::mat2(x, y)};
+    if (length == 0.0f) return {position, 0.0f, map, map};
     const float c = x.x / length;
     const float s = x.y / length;
     const glm::mat2 unrotate(c, -s, s, c);
-    const float angle = std::atan2(s, c);
-    return {b2Vec2(m[3].x, m[3].y), angle, unrotate * glm::mat2(x, y)};
+    return {position, std::atan2(s, c), unrotate * map, map};
+}
+
+Placement Placement::of(const Transform& transform, const Placement& last)
+{
+    const glm::mat4 m = transform.localToWorld();
+    const glm::mat2 map{glm::vec2(m[0]), glm::vec2(m[1])};
+    if (!sameBits(map, last.map)) return of(transform);
+    return {b2Vec2(m[3].x, m[3].y), last.angle, last.frame, map};
 }
 
 bool oneContains(const GameObject& a, const GameObject& b)
@@ -104,16 +124,35 @@ bool oneContains(const GameObject& a, const GameObject& b)
     return false;
 }
 
-PhysicsBody::PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs)
-    : object_(&object), key_(&object), world_(world), pairs_(pairs)
+PhysicsBody::PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs, std::vector<PhysicsBody*>& moved,
+                         std::uint64_t order)
+    : object_(&object), key_(&object), world_(world), pairs_(pairs), moved_(moved), order_(order)
 {
+    object.transform().follow(this);
+    transformMoved();
 }
 
 PhysicsBody::~PhysicsBody()
 {
+    if (GameObject* object = object_.get(); object != nullptr && object->transform().follower() == this)
+        object->transform().follow(nullptr);
+    if (queued_) std::erase(moved_, this);
     if (body_ == nullptr) return;
     for (auto& shapes : colliders_) destroyFixtures(*shapes);
     world_.DestroyBody(body_);
+}
+
+void PhysicsBody::markChanged()
+{
+    changed_ = true;
+    transformMoved();
+}
+
+void PhysicsBody::transformMoved()
+{
+    if (queued_) return;
+    queued_ = true;
+    moved_.push_back(this);
 }
 
 Rigidbody2D* PhysicsBody::rigidbody() const
@@ -131,7 +170,7 @@ void PhysicsBody::addCollider(Collider2D& collider)
     shapes->collider = &collider;
     shapes->serial = collider.serial();
     colliders_.push_back(std::move(shapes));
-    changed_ = true;
+    markChanged();
 }
 
 void PhysicsBody::removeCollider(const Collider2D& collider)
@@ -141,13 +180,13 @@ void PhysicsBody::removeCollider(const Collider2D& collider)
     if (it == colliders_.end()) return;
     destroyFixtures(**it);
     colliders_.erase(it);
-    changed_ = true;
+    markChanged();
 }
 
 void PhysicsBody::setRigidbody(Rigidbody2D* rigidbody)
 {
     rigidbody_ = rigidbody;
-    changed_ = true;
+    markChanged();
 }
 
 bool PhysicsBody::empty() const { return colliders_.empty() && rigidbody() == nullptr; }
@@ -160,6 +199,7 @@ b2BodyType PhysicsBody::wantedType() const
 
 bool PhysicsBody::sync(bool contentChanged)
 {
+    queued_ = false;
     if (contentChanged) {
         const GameObject* object = object_.get();
         if (object == nullptr || object->destroyed()) return false;
@@ -180,7 +220,7 @@ bool PhysicsBody::sync(bool contentChanged)
     const Transform& transform = key_->transform();
     const std::uint64_t stamp = transform.worldStamp();
     if (body_ != nullptr && !changed_ && stamp == placedStamp_ && body_->GetType() == wantedType()) return true;
-    const Placement placement = Placement::of(transform);
+    const Placement placement = Placement::of(transform, placed_);
     if (!usable(placement)) {
         refuse("its position, rotation or scale is not finite or lies beyond " + CheckedNumber::show(kWorldLimit));
         return true;
@@ -189,7 +229,7 @@ bool PhysicsBody::sync(bool contentChanged)
         create(placement);
     } else {
         if (changed_ || body_->GetType() != wantedType() || !sameFrame(placement.frame, frame_)) rebuild(placement);
-        if (placement.position != placedPosition_ || placement.angle != placedAngle_) place(placement);
+        if (placement.position != placed_.position || placement.angle != placed_.angle) place(placement);
     }
     placedStamp_ = stamp;
     return true;
@@ -309,11 +349,7 @@ void PhysicsBody::place(const Placement& placement)
     movedInScriptPairs();
 }
 
-void PhysicsBody::remember(const Placement& placement)
-{
-    placedPosition_ = placement.position;
-    placedAngle_ = placement.angle;
-}
+void PhysicsBody::remember(const Placement& placement) { placed_ = placement; }
 
 void PhysicsBody::movedInScriptPairs()
 {
@@ -351,7 +387,7 @@ void PhysicsBody::writeBack()
     Transform& t = key_->transform();
     t.setPosition({position.x, position.y, t.position().z});
     if (angle != bodyAngle_) t.setRotation(glm::angleAxis(angle - bodyAngle_, glm::vec3(0, 0, 1)) * t.rotation());
-    const Placement placement = Placement::of(t);
+    const Placement placement = Placement::of(t, placed_);
     remember(placement);
     // A turn whose rounding changed the frame still rebuilds the shapes at the next sync.
     if (sameFrame(placement.frame, frame_)) placedStamp_ = t.worldStamp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 #include <box2d/box2d.h>
 #include <glm/glm.hpp>
@@ -30,11 +31,17 @@ ColliderShapes& shapesOf(const b2Fixture& fixture);
 // Where a transform puts a body: the position and angle Box2D knows, and what is left of the
 // transform's 2-D map once its rotation is taken out (scale, mirroring), which goes into the shapes.
 struct Placement {
-    b2Vec2 position;
-    float angle;
-    glm::mat2 frame;
+    // By default what a transform shrunk to nothing at the origin gives.
+    b2Vec2 position{0.0f, 0.0f};
+    float angle = 0.0f;
+    glm::mat2 frame{0.0f};
+    // The transform's 2-D map (rotation, scale, mirroring) the angle and frame come from.
+    glm::mat2 map{0.0f};
 
     static Placement of(const Transform& transform);
+    // The same, keeping the angle and frame of `last` when the map is the same to the bit: a
+    // transform that only moved needs no atan2.
+    static Placement of(const Transform& transform, const Placement& last);
 };
 
 // One is an ancestor of the other: such objects move together, so their shapes never meet.
@@ -42,9 +49,12 @@ bool oneContains(const GameObject& a, const GameObject& b);
 
 // The Box2D body of one object that has colliders or a Rigidbody2D, kept in step with the object:
 // placed at its transform before each step, written back to it after (when the body moves itself).
-class PhysicsBody {
+// It follows its transform: a move, like a change of its components, puts it on the physics' list
+// of bodies to sync (`moved`, each body once), so a sync need not look at the bodies that stood still.
+class PhysicsBody : public TransformFollower {
 public:
-    PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs);
+    PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs, std::vector<PhysicsBody*>& moved,
+                std::uint64_t order);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -62,7 +72,10 @@ public:
     void setRigidbody(Rigidbody2D* rigidbody);
     bool empty() const;
     // A collider or the Rigidbody2D changed: rebuilt at the next sync.
-    void markChanged() { changed_ = true; }
+    void markChanged();
+    void transformMoved() override;
+    // Its place among the bodies made: the order bodies are synced in.
+    std::uint64_t order() const { return order_; }
 
     // Before the step: drops what was destroyed, the object included (looked for only when the
     // world's contents changed since the last sync), rebuilds what changed and places the body at
@@ -95,15 +108,18 @@ private:
     GameObject* key_;
     b2World& world_;
     ScriptMovedPairs& pairs_;
+    std::vector<PhysicsBody*>& moved_;
+    std::uint64_t order_;
+    // On `moved_`, waiting for the next sync.
+    bool queued_ = false;
     b2Body* body_ = nullptr;
     Ref<Rigidbody2D> rigidbody_;
     std::vector<std::unique_ptr<ColliderShapes>> colliders_;
     bool changed_ = true;
     bool refused_ = false;
     glm::mat2 frame_{1.0f};
-    // The transform's pose when the body was last placed or wrote back, and the body's own then.
-    b2Vec2 placedPosition_{0.0f, 0.0f};
-    float placedAngle_ = 0.0f;
+    // Where the transform put the body when it was last placed or wrote back, and the body's own pose then.
+    Placement placed_;
     b2Vec2 bodyPosition_{0.0f, 0.0f};
     float bodyAngle_ = 0.0f;
     // The transform's world stamp the body is in step with: while it holds, sync has nothing to do.

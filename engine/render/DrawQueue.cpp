@@ -53,6 +53,18 @@ void DrawQueue::add(TextDraw d)
     if (FrameDraws* draws = currentDraws(true)) draws->add(std::move(d), World::current().time().frameCount());
 }
 
+bool DrawQueue::watched()
+{
+    if (!World::exists()) return false;
+    const FrameDraws* draws = World::current().draws();
+    return draws == nullptr || draws->watched();
+}
+
+void DrawQueue::unwatch(World& world)
+{
+    world.setDraws(WorldPart<FrameDraws>(new FrameDraws(false), [](FrameDraws* d) { delete d; }));
+}
+
 const std::vector<SpriteDraw>& DrawQueue::sprites() { return readable().sprites(); }
 const std::vector<LineDraw>& DrawQueue::lines() { return readable().lines(); }
 const std::vector<TextDraw>& DrawQueue::texts() { return readable().texts(); }

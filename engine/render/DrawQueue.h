@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class World;
+
 // Where a draw's coordinates live.
 enum class DrawSpace {
     World,  // world units, through the camera
@@ -73,9 +75,22 @@ struct TextDraw {
 // frame drops what earlier frames left.
 class FrameDraws {
 public:
-    void add(SpriteDraw d, long frame) { thisFrame(frame).sprites_.push_back(std::move(d)); }
-    void add(const LineDraw& d, long frame) { thisFrame(frame).lines_.push_back(d); }
-    void add(TextDraw d, long frame) { thisFrame(frame).texts_.push_back(std::move(d)); }
+    // Unwatched draws are dropped as they come: nobody will ever look at them.
+    explicit FrameDraws(bool watched = true) : watched_(watched) {}
+    bool watched() const { return watched_; }
+
+    void add(SpriteDraw d, long frame)
+    {
+        if (watched_) thisFrame(frame).sprites_.push_back(std::move(d));
+    }
+    void add(const LineDraw& d, long frame)
+    {
+        if (watched_) thisFrame(frame).lines_.push_back(d);
+    }
+    void add(TextDraw d, long frame)
+    {
+        if (watched_) thisFrame(frame).texts_.push_back(std::move(d));
+    }
 
     const std::vector<SpriteDraw>& sprites() const { return sprites_; }
     const std::vector<LineDraw>& lines() const { return lines_; }
@@ -89,6 +104,7 @@ private:
     std::vector<LineDraw> lines_;
     std::vector<TextDraw> texts_;
     long frame_ = -1;
+    bool watched_;
 };
 
 // The current world's draws, for the components that draw; a draw while no world exists goes nowhere.
@@ -98,6 +114,10 @@ public:
     static void add(SpriteDraw d);
     static void add(const LineDraw& d);
     static void add(TextDraw d);
+    // False when what is added would be dropped unseen: a caller may skip making its draws.
+    static bool watched();
+    // For a run that never shows its frames: the world's draws are dropped from now on.
+    static void unwatch(World& world);
 
     static const std::vector<SpriteDraw>& sprites();
     static const std::vector<LineDraw>& lines();

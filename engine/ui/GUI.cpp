@@ -113,7 +113,7 @@ Placed place(const FrameState& f, const GUIRect& r)
 
 void drawPicture(FrameState& f, const Placed& p, const std::string& sprite)
 {
-    if (sprite.empty()) return;
+    if (sprite.empty() || !DrawQueue::watched()) return;
     SpriteDraw d;
     d.sprite = sprite;
     d.space = DrawSpace::Gui;
@@ -127,7 +127,7 @@ void drawPicture(FrameState& f, const Placed& p, const std::string& sprite)
 void drawContent(FrameState& f, const Placed& p, const GUIContent& content, const GUIStyle& style)
 {
     drawPicture(f, p, content.image);
-    if (content.text.empty()) return;
+    if (content.text.empty() || !DrawQueue::watched()) return;
     TextDraw d;
     d.text = content.text;
     d.space = DrawSpace::Gui;

@@ -143,6 +143,28 @@ TEST_F(GuiTest, AButtonIsTrueOnceInTheFrameOfAReleaseOverIt)
     EXPECT_EQ(presses, 2);
 }
 
+// A run that never shows its frames queues nothing, yet its buttons are laid out and pressed as ever.
+TEST_F(GuiTest, AnUnwatchedWorldQueuesNoDrawsButItsButtonsStillWork)
+{
+    engine::DrawQueue::unwatch(*world);
+    engine::Screen::setSize(1600, 960);
+    guiProbe([this] {
+        useVirtualScreen();
+        GUI::Label({10, 10, 100, 20}, "score", pictureStyle("plate"));
+        if (GUI::Button({700, 430, 70, 28}, "skip", pictureStyle("skip"))) ++presses;
+    });
+    const glm::vec2 inside{735, 444};
+    guiClickAt(inside, inside);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(DrawQueue::sprites().empty());
+    EXPECT_TRUE(DrawQueue::texts().empty());
+    ASSERT_EQ(GUI::drawnButtons().size(), 1u);
+    EXPECT_EQ(GUI::drawnButtons()[0].style, "skip");
+    EXPECT_EQ(GUI::pressNamed("skip", 0), "");
+    frames(1);
+    EXPECT_EQ(presses, 2);
+}
+
 TEST_F(GuiTest, AButtonShowsItsHoverAndActivePictures)
 {
     buttonEachFrame({700, 430, 70, 28}, pictureStyle("skip"));
