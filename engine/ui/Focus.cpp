@@ -186,8 +186,9 @@ void Focus::navigate()
     // An immediate-mode button exists only while it is drawn, so it is followed every frame;
     // otherwise the buttons are looked for only when a key asks or the interface changed.
     const bool immediate = focused_ && !focused_->style.empty();
-    const bool lost = focused_ && focused_->style.empty() && !onKeptPlace() &&
-                      (!focused_->object || !focused_->object->activeInHierarchy());
+    // The kept place's raycast last: only for a button that has gone.
+    const bool lost = focused_ && focused_->style.empty() &&
+                      (!focused_->object || !focused_->object->activeInHierarchy()) && !onKeptPlace();
     if (!keyed && !changed && !immediate && !lost && !lostFrom_) return;
     seenActivity_ = world_.activityVersion();
     const std::vector<Target> all = targets();
