@@ -69,18 +69,23 @@ inline XvfbRun runUnderXvfb(const std::string& command, const std::string& outFi
     return run;
 }
 
-// The game on the window tests' own content, in a virtual display of 1600 x 1000, running
-// `script` with its data, script and output in `dir`, and saving its last frame to `shot`;
-// `options` go on its command line.
-inline XvfbRun runTestContentShot(const TempDirectory& dir, const std::string& script, const std::string& shot,
-                                  const std::string& options = {})
+// The game in a virtual display of `screen` (such as "1280x800"), running `script` with its data,
+// script and output in `dir`, and saving its last frame to `shot`; `options` go on its command line.
+inline XvfbRun runShot(const TempDirectory& dir, const std::string& screen, const std::string& script,
+                       const std::string& shot, const std::string& options = {})
 {
     std::ofstream(dir.file("script.txt")) << script;
     // Leaks in the system's graphics libraries are not ours to report.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1000x24' '" HOOKSTONE_EXE "' " +
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " + screen + "x24' '" HOOKSTONE_EXE "' " +
                           options + " --data-dir '";
-    command.append(dir.file("data")).append("' --content '" HOOKSTONE_TEST_DATA_DIR "/window-content' --script '");
-    command.append(dir.file("script.txt")).append("' --screenshot '").append(shot).append("' > '").append(dir.file("out"));
-    command.append("' 2>&1");
+    command.append(dir.file("data")).append("' --script '").append(dir.file("script.txt"));
+    command.append("' --screenshot '").append(shot).append("' > '").append(dir.file("out")).append("' 2>&1");
     return runUnderXvfb(command, dir.file("out"));
+}
+
+// The same on the window tests' own content, in a virtual display of 1600 x 1000.
+inline XvfbRun runTestContentShot(const TempDirectory& dir, const std::string& script, const std::string& shot,
+                                  const std::string& options = {})
+{
+    return runShot(dir, "1600x1000", script, shot, options + " --content '" HOOKSTONE_TEST_DATA_DIR "/window-content'");
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -22,13 +21,8 @@ TEST(LegacyPauseBoard, ItsTitleBarIsLettered)
 {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     TempDirectory dir;
-    std::ofstream(dir.file("script.txt")) << kPausedRound;
     const std::string shot = dir.file("shot.png");
-    // Leaks in the system's graphics libraries are not ours to report.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' '" HOOKSTONE_EXE "' --seed 1 --window 1000x600";
-    command.append(" --data-dir '").append(dir.file("data")).append("' --script '").append(dir.file("script.txt"));
-    command.append("' --screenshot '").append(shot).append("' > '").append(dir.file("out")).append("' 2>&1");
-    const XvfbRun run = runUnderXvfb(command, dir.file("out"));
+    const XvfbRun run = runShot(dir, "1280x800", kPausedRound, shot, "--seed 1 --window 1000x600");
     ASSERT_EQ(run.status, 0) << run.printed;
     const Screenshot s(shot);
     ASSERT_TRUE(s.loaded()) << IMG_GetError();

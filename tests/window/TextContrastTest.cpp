@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -171,17 +170,12 @@ TEST_P(TextContrast, EveryTextReadsAndFitsItsBox)
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const Screen& screen = GetParam();
     TempDirectory dir;
-    std::ofstream(dir.file("script.txt")) << screen.script << "dump\n";
     // HOOKSTONE_CONTRAST_SHOTS keeps the screenshots in that folder, to look at.
     const char* keep = std::getenv("HOOKSTONE_CONTRAST_SHOTS");
     const std::string folder = keep != nullptr ? std::string(keep) : dir.path().string();
     const std::string shot = folder + "/" + screen.name + ".png", bareShot = folder + "/" + screen.name + "-bare.png";
-    // Leaks in the system's graphics libraries are not ours to report.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' '" HOOKSTONE_EXE "' --seed 1 ";
-    command.append(screen.arguments).append(" --data-dir '").append(dir.file("data")).append("' --script '");
-    command.append(dir.file("script.txt")).append("' --screenshot '").append(shot).append("' --bare-shot '").append(bareShot).append("' > '").append(dir.file("out"));
-    command.append("' 2>&1");
-    const XvfbRun run = runUnderXvfb(command, dir.file("out"));
+    const XvfbRun run = runShot(dir, "1280x800", screen.script + "dump\n", shot,
+                                "--seed 1 " + std::string(screen.arguments) + " --bare-shot '" + bareShot + "'");
     const std::string& printed = run.printed;
     ASSERT_EQ(run.status, 0) << printed;
     nlohmann::json dump;

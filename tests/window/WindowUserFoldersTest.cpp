@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -37,11 +36,7 @@ TEST(WindowUserFolders, AGameATestStartsKeepsItsSpritesInTheTestsOwnCache)
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const fs::path sprites = fs::path(cache) / "hookstone";
     TempDirectory dir;
-    std::ofstream(dir.file("script.txt")) << "frames 3\n";
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' '" HOOKSTONE_EXE "' --data-dir '";
-    command.append(dir.file("data")).append("' --script '").append(dir.file("script.txt"));
-    command.append("' --screenshot '").append(dir.file("shot.png")).append("' > '").append(dir.file("out")).append("' 2>&1");
-    const XvfbRun run = runUnderXvfb(command, dir.file("out"));
+    const XvfbRun run = runShot(dir, "1280x800", "frames 3\n", dir.file("shot.png"));
     ASSERT_EQ(run.status, 0) << run.printed;
     EXPECT_GT(filesUnder(sprites), 0u) << "the splash screen's pictures are kept in " << sprites;
 }
