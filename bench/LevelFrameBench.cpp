@@ -117,9 +117,12 @@ void levelAgainstBareBox2d(benchmark::State& state, int level)
     BareWorld replaying = copyBodies(physics.box2d());
 
     // Frame by frame in turns, on the thread's own CPU clock: a busy machine slows all alike.
+    // Reading that clock is a system call that can cost as much as a bare step, and part of it
+    // lands inside every interval; an empty interval measured each frame takes it out again.
     double levelTime = 0;
     double bareTime = 0;
     double replayTime = 0;
+    double clockTime = 0;
     for (auto _ : state) {
         const double t0 = threadMicros();
         playLevelFrame(world);
@@ -131,20 +134,24 @@ void levelAgainstBareBox2d(benchmark::State& state, int level)
         for (const auto& [body, p] : moves) body->SetTransform(p.position, p.angle);
         replaying.world->Step(kStep, 8, 3);
         const double t4 = threadMicros();
+        const double t5 = threadMicros();
         levelTime += t1 - t0;
         bareTime += t2 - t1;
         replayTime += t4 - t3;
+        clockTime += t5 - t4;
     }
     const double frames = static_cast<double>(state.iterations());
-    const double levelUs = levelTime / frames;
-    const double bareUs = bareTime / frames;
-    const double replayUs = replayTime / frames;
+    const double clockUs = clockTime / frames;
+    const double levelUs = levelTime / frames - clockUs;
+    const double bareUs = bareTime / frames - clockUs;
+    const double replayUs = replayTime / frames - clockUs;
     state.counters["bodies"] = physics.box2d().GetBodyCount();
     state.counters["level_us"] = levelUs;
     state.counters["bare_us"] = bareUs;
     state.counters["ratio"] = levelUs / bareUs;
     state.counters["replaying_us"] = replayUs;
     state.counters["ratio_to_replaying"] = levelUs / replayUs;
+    state.counters["clock_us"] = clockUs;
 }
 
 // The main menu idling (the autoplayer waits there for stamina) against the level-3 frame.

@@ -69,7 +69,7 @@ void ContactDispatch::touching(const b2Fixture& a, const b2Fixture& b)
     else now_.push_back({{sb, sa}, &b, &a});
 }
 
-void ContactDispatch::dispatch()
+void ContactDispatch::dispatch(const std::function<void()>& beforeMeeting)
 {
     std::sort(now_.begin(), now_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
     now_.erase(std::unique(now_.begin(), now_.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
@@ -78,6 +78,7 @@ void ContactDispatch::dispatch()
     std::vector<Begin> begins;
     for (const Touch& t : now_) {
         if (std::binary_search(before_.begin(), before_.end(), t.key)) continue;
+        if (begins.empty()) beforeMeeting();
         begins.push_back({shapesOf(*t.a).collider, shapesOf(*t.b).collider, contactPoint(*t.a, *t.b),
                            t.a->IsSensor() || t.b->IsSensor()});
     }

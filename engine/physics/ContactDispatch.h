@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     void touching(const b2Fixture& a, const b2Fixture& b);
     // Sends OnCollisionEnter2D or OnTriggerEnter2D to every component of both objects for each pair
     // that touches now and did not at the previous step; forgets the pairs that separated.
-    void dispatch();
+    // `beforeMeeting` runs once before the first meeting point is read from Box2D.
+    void dispatch(const std::function<void()>& beforeMeeting);
 
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;

@@ -20,6 +20,20 @@ Collider2D* colliderOf(const b2Fixture& fixture)
     Collider2D* c = shapesOf(fixture).collider.get();
     return c != nullptr && !c->destroyed() && !c->gameObject().destroyed() ? c : nullptr;
 }
+
+// Whether Box2D's solver has anything to do: a dynamic body, a kinematic one with a velocity, a
+// joint or a contact (contacts need a dynamic body). Bodies placed by game code need no solver.
+bool anythingMoves(const b2World& world)
+{
+    if (world.GetJointCount() > 0 || world.GetContactCount() > 0) return true;
+    for (const b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b->GetType() == b2_dynamicBody) return true;
+        if (b->GetType() != b2_kinematicBody) continue;
+        const b2Vec2 v = b->GetLinearVelocity();
+        if (v.x != 0.0f || v.y != 0.0f || b->GetAngularVelocity() != 0.0f) return true;
+    }
+    return false;
+}
 } // namespace
 
 // Keeps joint records honest when Box2D removes joints with their body, and keeps objects that
@@ -105,7 +119,7 @@ PhysicsBody& Physics2D::bodyFor(GameObject& object)
     // An entry left by an object whose memory has been reused goes first.
     auto stale = byObject_.find(&object);
     if (stale != byObject_.end()) forget(*stale->second);
-    bodies_.push_back(std::make_unique<PhysicsBody>(object, world_, scriptPairs_, moved_, bodiesMade_++));
+    bodies_.push_back(std::make_unique<PhysicsBody>(object, world_, scriptPairs_, lists_, bodiesMade_++));
     byObject_[&object] = bodies_.back().get();
     return *bodies_.back();
 }
@@ -190,32 +204,65 @@ void Physics2D::step(float dt)
 {
     if (!(dt > 0.0f)) return;
     sync();
-    world_.Step(dt, kVelocityIterations, kPositionIterations);
+    // The step after the last motion still runs whole: Box2D then shrinks the boxes it stretched
+    // ahead of the bodies that were moving, as it would have.
+    const bool moves = anythingMoves(world_);
+    if (moves || movedLastStep_) {
+        placeInBox2d();
+        world_.Step(dt, kVelocityIterations, kPositionIterations);
+    } else {
+        keepBroadPhase();
+    }
+    movedLastStep_ = moves;
+    standing_ = !moves;
     writeBack();
     collectTouching();
-    dispatch_.dispatch();
+    // A new touch's meeting point is read from Box2D.
+    dispatch_.dispatch([this] { placeInBox2d(); });
+}
+
+// What a step of a world where nothing moves leaves changed: the broad-phase has looked at the
+// fixtures made or placed since the last step (a step without time does that at its start, the
+// solver's end again). The solver itself would move nothing, and costs most of a step.
+void Physics2D::keepBroadPhase()
+{
+    world_.Step(0.0f, kVelocityIterations, kPositionIterations);
+    // The world is ours and not const; Box2D only hands its contact manager out read-only.
+    const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
+}
+
+void Physics2D::placeInBox2d()
+{
+    if (lists_.unplaced.empty()) return;
+    // In the order the bodies were made, as their placing would have been.
+    std::sort(lists_.unplaced.begin(), lists_.unplaced.end(),
+              [](const PhysicsBody* a, const PhysicsBody* b) { return a->order() < b->order(); });
+    for (PhysicsBody* body : lists_.unplaced) body->placeInBox2d();
+    lists_.unplaced.clear();
 }
 
 void Physics2D::sync()
 {
+    // Box2D steps again: what waits is placed first.
+    if (!standing_) placeInBox2d();
     if (owner_.contentVersion() != syncedContent_) {
         // Something may have gone: every body looks at its object.
         syncedContent_ = owner_.contentVersion();
         for (std::size_t i = 0; i < bodies_.size();) {
-            if (bodies_[i]->sync(true)) {
+            if (bodies_[i]->sync(true, standing_)) {
                 ++i;
                 continue;
             }
             byObject_.erase(bodies_[i]->key());
             bodies_.erase(bodies_.begin() + static_cast<long>(i));
         }
-        moved_.clear();
+        lists_.moved.clear();
     } else {
         // Only the bodies that moved or changed, in the order they were made: Box2D's contacts follow
         // the order bodies are placed in.
-        syncing_.swap(moved_);
+        syncing_.swap(lists_.moved);
         std::sort(syncing_.begin(), syncing_.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->order() < b->order(); });
-        for (PhysicsBody* body : syncing_) body->sync(false);
+        for (PhysicsBody* body : syncing_) body->sync(false, standing_);
         syncing_.clear();
     }
     buildJoints();
@@ -239,6 +286,8 @@ void Physics2D::buildJoints()
         if (j.built && j.toBody && connected == nullptr) continue;
         PhysicsBody* other = connected != nullptr ? find(connected->gameObject()) : nullptr;
         if (connected != nullptr && (other == nullptr || other->body() == nullptr || other == own)) continue;
+        // A joint is anchored where Box2D holds its bodies.
+        placeInBox2d();
         if (other != nullptr) {
             j.joint = component->build(world_, *own->body(), own->frame(), *other->body(), other->frame());
         } else {
@@ -275,6 +324,7 @@ void Physics2D::touching(b2Fixture& a, b2Fixture& b)
 std::vector<Collider2D*> Physics2D::overlapPointAll(const glm::vec2& point)
 {
     sync();
+    placeInBox2d();
     struct Query : b2QueryCallback {
         b2Vec2 point;
         std::vector<Collider2D*> found;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/ContactDispatch.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/ScriptMovedPairs.h"
 
 #include <box2d/box2d.h>
@@ -16,15 +17,15 @@ namespace engine {
 
 class Collider2D;
 class GameObject;
-class PhysicsBody;
 class Rigidbody2D;
 class SpringJoint2D;
 class World;
 
 // The 2-D physics of one world, on Box2D. Each step (the frame's physics phase, before Update):
 // bodies are made, rebuilt or removed as their components came and went, placed at their
-// transforms where game code moved them, simulated for the frame's time, and dynamic and
-// kinematic bodies write their pose back; then the begin events of new contacts are sent.
+// transforms where game code moved them, simulated for the frame's time (Box2D's solver runs only
+// while something moves by itself), and dynamic and kinematic bodies write their pose back; then
+// the begin events of new contacts are sent.
 class Physics2D {
 public:
     // Gives `world` its physics (World::physics) and runs it, followed by the pointer events on
@@ -75,6 +76,9 @@ private:
     PhysicsBody* find(const GameObject& object) const;
     void forget(const PhysicsBody& body);
     void sync();
+    // Gives Box2D the poses of the bodies placed while it was not stepping.
+    void placeInBox2d();
+    void keepBroadPhase();
     void buildJoints();
     void destroyJoint(Joint& joint);
     void writeBack();
@@ -84,13 +88,19 @@ private:
     const World& owner_;
     // The owner's content version at the last sync: objects and components are destroyed only with a new one.
     long syncedContent_ = -1;
+    // Something moved by itself in the last step, so the next one runs whole too.
+    bool movedLastStep_ = false;
+    // Box2D did not step last time: bodies that are not dynamic wait on `lists_.unplaced` for a
+    // query or a step.
+    bool standing_ = false;
     b2World world_;
     std::unique_ptr<Listener> listener_;
     b2Body* ground_;
     ScriptMovedPairs scriptPairs_;
     ContactDispatch dispatch_;
-    // The bodies moved or changed since the last sync, in the order they were told; and the list being synced.
-    std::vector<PhysicsBody*> moved_;
+    // The bodies moved or changed since the last sync, in the order they were told, and those
+    // waiting to be placed in Box2D; and the list being synced.
+    BodyLists lists_;
     std::vector<PhysicsBody*> syncing_;
     std::uint64_t bodiesMade_ = 0;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;

@@ -69,6 +69,16 @@ bool sameBits(const glm::mat2& a, const glm::mat2& b)
     return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
 }
 
+// The transform Box2D's SetTransform makes of a position and angle, to the bit: it takes the
+// sine and cosine from one sincosf.
+b2Transform poseAt(const b2Vec2& position, float angle)
+{
+    b2Transform pose;
+    pose.p = position;
+    ::sincosf(angle, &pose.q.s, &pose.q.c);
+    return pose;
+}
+
 b2Vec2 finiteOrZero(const glm::vec2& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) ? b2Vec2(v.x, v.y) : b2Vec2(0.0f, 0.0f);
@@ -124,9 +134,8 @@ bool oneContains(const GameObject& a, const GameObject& b)
     return false;
 }
 
-PhysicsBody::PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs, std::vector<PhysicsBody*>& moved,
-                         std::uint64_t order)
-    : object_(&object), key_(&object), world_(world), pairs_(pairs), moved_(moved), order_(order)
+PhysicsBody::PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs, BodyLists& lists, std::uint64_t order)
+    : object_(&object), key_(&object), world_(world), pairs_(pairs), lists_(lists), order_(order)
 {
     object.transform().follow(this);
     transformMoved();
@@ -136,7 +145,8 @@ PhysicsBody::~PhysicsBody()
 {
     if (GameObject* object = object_.get(); object != nullptr && object->transform().follower() == this)
         object->transform().follow(nullptr);
-    if (queued_) std::erase(moved_, this);
+    if (queued_) std::erase(lists_.moved, this);
+    if (unplaced_) std::erase(lists_.unplaced, this);
     if (body_ == nullptr) return;
     for (auto& shapes : colliders_) destroyFixtures(*shapes);
     world_.DestroyBody(body_);
@@ -152,7 +162,7 @@ void PhysicsBody::transformMoved()
 {
     if (queued_) return;
     queued_ = true;
-    moved_.push_back(this);
+    lists_.moved.push_back(this);
 }
 
 Rigidbody2D* PhysicsBody::rigidbody() const
@@ -197,7 +207,7 @@ b2BodyType PhysicsBody::wantedType() const
     return rb != nullptr ? toBox2d(rb->bodyType()) : b2_staticBody;
 }
 
-bool PhysicsBody::sync(bool contentChanged)
+bool PhysicsBody::sync(bool contentChanged, bool standing)
 {
     queued_ = false;
     if (contentChanged) {
@@ -228,8 +238,15 @@ bool PhysicsBody::sync(bool contentChanged)
     if (body_ == nullptr) {
         create(placement);
     } else {
-        if (changed_ || body_->GetType() != wantedType() || !sameFrame(placement.frame, frame_)) rebuild(placement);
-        if (placement.position != placed_.position || placement.angle != placed_.angle) place(placement);
+        if (changed_ || body_->GetType() != wantedType() || !sameFrame(placement.frame, frame_)) {
+            // New fixtures are made where Box2D holds the body.
+            if (unplaced_) {
+                std::erase(lists_.unplaced, this);
+                placeInBox2d();
+            }
+            rebuild(placement);
+        }
+        if (placement.position != placed_.position || placement.angle != placed_.angle) place(placement, standing);
     }
     placedStamp_ = stamp;
     return true;
@@ -340,22 +357,52 @@ void PhysicsBody::applyMass()
     body_->SetMassData(&data);
 }
 
-void PhysicsBody::place(const Placement& placement)
+void PhysicsBody::place(const Placement& placement, bool standing)
 {
-    body_->SetTransform(placement.position, placement.angle);
     remember(placement);
+    // Nothing in Box2D looks at a body that is not dynamic while it does not step; queries and
+    // the next step place it first.
+    if (standing && inScriptPairs()) {
+        if (!unplaced_) {
+            unplaced_ = true;
+            lists_.unplaced.push_back(this);
+        }
+        movedInScriptPairs(true);
+        return;
+    }
+    body_->SetTransform(placement.position, placement.angle);
     bodyPosition_ = body_->GetPosition();
     bodyAngle_ = body_->GetAngle();
-    movedInScriptPairs();
+    movedInScriptPairs(false);
+}
+
+void PhysicsBody::placeInBox2d()
+{
+    if (!unplaced_) return;
+    unplaced_ = false;
+    body_->SetTransform(placed_.position, placed_.angle);
+    bodyPosition_ = body_->GetPosition();
+    bodyAngle_ = body_->GetAngle();
 }
 
 void PhysicsBody::remember(const Placement& placement) { placed_ = placement; }
 
-void PhysicsBody::movedInScriptPairs()
+void PhysicsBody::movedInScriptPairs(bool standing)
 {
     if (!inScriptPairs()) return;
+    b2Transform pose = body_->GetTransform();
+    if (standing) pose = poseAt(placed_.position, placed_.angle);
     for (auto& shapes : colliders_) {
-        for (b2Fixture* fixture : shapes->fixtures) pairs_.moved(*fixture);
+        for (b2Fixture* fixture : shapes->fixtures) {
+            if (!standing) {
+                pairs_.moved(*fixture, fixture->GetAABB(0), pose);
+                continue;
+            }
+            // The box Box2D will give the fixture once the body is placed there.
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, pose, 0);
+            pairs_.moved(*fixture, box, pose);
+        }
     }
 }
 
@@ -393,7 +440,7 @@ void PhysicsBody::writeBack()
     if (sameFrame(placement.frame, frame_)) placedStamp_ = t.worldStamp();
     bodyPosition_ = position;
     bodyAngle_ = angle;
-    movedInScriptPairs();
+    movedInScriptPairs(false);
 }
 
 } // namespace engine

@@ -47,14 +47,23 @@ struct Placement {
 // One is an ancestor of the other: such objects move together, so their shapes never meet.
 bool oneContains(const GameObject& a, const GameObject& b);
 
+class PhysicsBody;
+
+// The physics' lists of bodies waiting for something, each body at most once on each.
+struct BodyLists {
+    // Moved or changed since the last sync.
+    std::vector<PhysicsBody*> moved;
+    // Placed while Box2D was not stepping: Box2D still holds an earlier pose of them.
+    std::vector<PhysicsBody*> unplaced;
+};
+
 // The Box2D body of one object that has colliders or a Rigidbody2D, kept in step with the object:
 // placed at its transform before each step, written back to it after (when the body moves itself).
 // It follows its transform: a move, like a change of its components, puts it on the physics' list
 // of bodies to sync (`moved`, each body once), so a sync need not look at the bodies that stood still.
 class PhysicsBody : public TransformFollower {
 public:
-    PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs, std::vector<PhysicsBody*>& moved,
-                std::uint64_t order);
+    PhysicsBody(GameObject& object, b2World& world, ScriptMovedPairs& pairs, BodyLists& lists, std::uint64_t order);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -81,8 +90,13 @@ public:
     // world's contents changed since the last sync), rebuilds what changed and places the body at
     // the transform if game code moved it. False when nothing is left and the body should go. A
     // transform that is not finite or lies beyond the world's limit is not followed (Box2D would
-    // assert): the body is not made, or stays where it was, and the log says so once.
-    bool sync(bool contentChanged);
+    // assert): the body is not made, or stays where it was, and the log says so once. While
+    // `standing` (Box2D is not stepping) a body that is not dynamic is placed only in our own
+    // broad-phase, and goes on the `unplaced` list until `placeInBox2d`.
+    bool sync(bool contentChanged, bool standing);
+    // Gives Box2D the pose the body was last placed at, if Box2D is behind; the physics then
+    // empties the `unplaced` list it went through.
+    void placeInBox2d();
     // After the step, of a body the sync kept: writes the pose of a body that moved itself back to
     // the transform; one that left the world (a velocity gone non-finite) is stopped where it last
     // was instead.
@@ -95,10 +109,11 @@ private:
     void buildFixtures(ColliderShapes& shapes);
     void destroyFixtures(ColliderShapes& shapes);
     void applyMass();
-    void place(const Placement& placement);
+    void place(const Placement& placement, bool standing);
     void remember(const Placement& placement);
     bool inScriptPairs() const { return body_->GetType() != b2_dynamicBody; }
-    void movedInScriptPairs();
+    // Tells our broad-phase the body's fixtures are now as Box2D's (`standing` false) or as they will be once placed.
+    void movedInScriptPairs(bool standing);
     // Logs, once for the body, why something of it is kept out of Box2D.
     void refuse(const std::string& why);
 
@@ -108,10 +123,12 @@ private:
     GameObject* key_;
     b2World& world_;
     ScriptMovedPairs& pairs_;
-    std::vector<PhysicsBody*>& moved_;
+    BodyLists& lists_;
     std::uint64_t order_;
-    // On `moved_`, waiting for the next sync.
+    // On the `moved` list, waiting for the next sync.
     bool queued_ = false;
+    // On the `unplaced` list: Box2D holds an earlier pose than `placed_`.
+    bool unplaced_ = false;
     b2Body* body_ = nullptr;
     Ref<Rigidbody2D> rigidbody_;
     std::vector<std::unique_ptr<ColliderShapes>> colliders_;

@@ -17,7 +17,7 @@ std::size_t ScriptMovedPairs::PairHash::operator()(const std::pair<b2Fixture*, b
 void ScriptMovedPairs::add(b2Fixture& fixture)
 {
     const b2AABB& box = fixture.GetAABB(0);
-    proxies_[&fixture] = Proxy{broadPhase_.CreateProxy(box, &fixture), 0, box.GetCenter()};
+    proxies_[&fixture] = Proxy{broadPhase_.CreateProxy(box, &fixture), 0, box, fixture.GetBody()->GetTransform()};
 }
 
 void ScriptMovedPairs::remove(b2Fixture& fixture)
@@ -37,19 +37,18 @@ void ScriptMovedPairs::remove(b2Fixture& fixture)
     }
 }
 
-void ScriptMovedPairs::moved(b2Fixture& fixture)
+void ScriptMovedPairs::moved(b2Fixture& fixture, const b2AABB& box, const b2Transform& pose)
 {
     auto it = proxies_.find(&fixture);
     if (it == proxies_.end()) return;
     Proxy& proxy = it->second;
     ++proxy.moves;
-    // The world's broad-phase has just synchronised the fixture's box: the same box serves here.
     // Script-moved bodies mostly go on the way they went, so the fat box reaches ahead along their
     // last step, as Box2D's does for moving bodies: it is rebuilt far less often.
-    const b2AABB& box = fixture.GetAABB(0);
     const b2Vec2 centre = box.GetCenter();
-    broadPhase_.MoveProxy(proxy.id, box, centre - proxy.centre);
-    proxy.centre = centre;
+    broadPhase_.MoveProxy(proxy.id, box, centre - proxy.box.GetCenter());
+    proxy.box = box;
+    proxy.pose = pose;
 }
 
 void ScriptMovedPairs::AddPair(void* userDataA, void* userDataB)
@@ -66,21 +65,24 @@ void ScriptMovedPairs::forEachOverlap(const std::function<void(b2Fixture&, b2Fix
     broadPhase_.UpdatePairs(this);
     for (std::size_t i = 0; i < candidates_.size();) {
         Candidate& c = candidates_[i];
+        // Neither fixture moved since the last look: their fat boxes and the answer hold.
+        if (c.tested && c.movesA == c.proxyA->moves && c.movesB == c.proxyB->moves) {
+            if (c.overlap) touching(*c.a, *c.b);
+            ++i;
+            continue;
+        }
         if (!broadPhase_.TestOverlap(c.proxyA->id, c.proxyB->id)) {
             known_.erase(ordered(c.a, c.b));
             candidates_[i] = candidates_.back();
             candidates_.pop_back();
             continue;
         }
-        if (!c.tested || c.movesA != c.proxyA->moves || c.movesB != c.proxyB->moves) {
-            // The tight boxes turn most candidates away before the exact (and far dearer) test.
-            c.overlap = b2TestOverlap(c.a->GetAABB(0), c.b->GetAABB(0)) &&
-                        b2TestOverlap(c.a->GetShape(), 0, c.b->GetShape(), 0, c.a->GetBody()->GetTransform(),
-                                      c.b->GetBody()->GetTransform());
-            c.tested = true;
-            c.movesA = c.proxyA->moves;
-            c.movesB = c.proxyB->moves;
-        }
+        // The tight boxes turn most candidates away before the exact (and far dearer) test.
+        c.overlap = b2TestOverlap(c.proxyA->box, c.proxyB->box) &&
+                    b2TestOverlap(c.a->GetShape(), 0, c.b->GetShape(), 0, c.proxyA->pose, c.proxyB->pose);
+        c.tested = true;
+        c.movesA = c.proxyA->moves;
+        c.movesB = c.proxyB->moves;
         if (c.overlap) touching(*c.a, *c.b);
         ++i;
     }

@@ -18,13 +18,14 @@ namespace engine {
 // overlap into candidate pairs, as Box2D's contact manager does for its own pairs; after every step
 // each candidate's shapes are tested with b2TestOverlap at the bodies' current poses. A candidate
 // lasts until its fat boxes part, and its answer is kept until one of its fixtures moves, so a
-// pair that only rests together costs no test at all.
+// pair that only rests together costs no test at all. Each fixture's box and pose are kept here,
+// so the pairs need not wait for Box2D to be told where a body went.
 class ScriptMovedPairs {
 public:
     void add(b2Fixture& fixture);
     void remove(b2Fixture& fixture);
-    // The fixture's body has been placed anew.
-    void moved(b2Fixture& fixture);
+    // The fixture's body is now at `pose`, which gives the fixture the tight box `box`.
+    void moved(b2Fixture& fixture, const b2AABB& box, const b2Transform& pose);
     // Calls `touching` for every pair whose shapes overlap now.
     void forEachOverlap(const std::function<void(b2Fixture&, b2Fixture&)>& touching);
 
@@ -36,8 +37,9 @@ private:
         int32 id;
         // Counts the moves of the fixture's body: an answer found at one count holds until the next.
         std::uint64_t moves = 0;
-        // The centre of the fixture's box when it was last moved here.
-        b2Vec2 centre{0.0f, 0.0f};
+        // The fixture's tight box and its body's pose when it was last moved here.
+        b2AABB box;
+        b2Transform pose;
     };
     struct Candidate {
         b2Fixture* a;

@@ -64,6 +64,32 @@ TEST_F(PhysicsTest, KinematicBodiesMoveByVelocityAndFallOnceDynamic)
     EXPECT_LT(wizard->transform().position().y, 4.0f);
 }
 
+TEST_F(PhysicsTest, AWorldStandingStillWakesForWhatStartsToMoveAndFindsTheMovedScenery)
+{
+    // Nothing here moves by itself at first, so Box2D's solver stands by while game code places things.
+    GameObject* floor = box("floor", {0, 0}, {10, 1});
+    GameObject* crate = box("crate", {0, 2});
+    Rigidbody2D* rb = body(crate, BodyType::Kinematic);
+    frames(5);
+    moveTo(floor, {0, -3});
+    frames(5);
+    EXPECT_FLOAT_EQ(crate->transform().position().y, 2.0f);
+
+    rb->setVelocity({0, -0.5f});
+    frames(60);
+    EXPECT_NEAR(crate->transform().position().y, 1.5f, 1e-3f);
+
+    // Stopped, then falling: it lands on the floor where game code put it, not where it was made.
+    rb->setVelocity({0, 0});
+    const float stopped = crate->transform().position().y;
+    frames(5);
+    EXPECT_FLOAT_EQ(crate->transform().position().y, stopped);
+    rb->setKinematic(false);
+    frames(120);
+    EXPECT_NEAR(crate->transform().position().y, -2.0f, 0.02f);
+    EXPECT_THAT(ContactLog::take(), ElementsAre("floor collision crate", "crate collision floor"));
+}
+
 TEST_F(PhysicsTest, RotationIsWrittenBackUnlessFrozen)
 {
     GameObject* spinner = box("spinner", {0, 0});
