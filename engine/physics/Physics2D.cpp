@@ -207,7 +207,8 @@ void Physics2D::step(float dt)
     // The step after the last motion still runs whole: Box2D then shrinks the boxes it stretched
     // ahead of the bodies that were moving, as it would have.
     const bool moves = anythingMoves(world_);
-    if (moves || movedLastStep_) {
+    const bool solves = moves || movedLastStep_;
+    if (solves) {
         placeInBox2d();
         world_.Step(dt, kVelocityIterations, kPositionIterations);
     } else {
@@ -215,7 +216,8 @@ void Physics2D::step(float dt)
     }
     movedLastStep_ = moves;
     standing_ = !moves;
-    writeBack();
+    // Without the solver no body moved itself: there is nothing to write back.
+    if (solves) writeBack();
     collectTouching();
     // A new touch's meeting point is read from Box2D.
     dispatch_.dispatch([this] { placeInBox2d(); });
