@@ -18,22 +18,22 @@ bool alive(const Ref<Collider2D>& ref)
            c->gameObject().activeInHierarchy();
 }
 
-glm::vec2 boxMeeting(const b2Fixture& a, const b2Fixture& b)
+glm::vec2 boxMeeting(const FixtureAt& a, const FixtureAt& b)
 {
-    const b2AABB& p = a.GetAABB(0);
-    const b2AABB& q = b.GetAABB(0);
+    const b2AABB& p = *a.box;
+    const b2AABB& q = *b.box;
     const b2Vec2 low = b2Max(p.lowerBound, q.lowerBound);
     const b2Vec2 high = b2Min(p.upperBound, q.upperBound);
     return {0.5f * (low.x + high.x), 0.5f * (low.y + high.y)};
 }
 } // namespace
 
-glm::vec2 contactPoint(const b2Fixture& a, const b2Fixture& b)
+glm::vec2 contactPoint(const FixtureAt& a, const FixtureAt& b)
 {
-    const b2Shape* sa = a.GetShape();
-    const b2Shape* sb = b.GetShape();
-    const b2Transform& xa = a.GetBody()->GetTransform();
-    const b2Transform& xb = b.GetBody()->GetTransform();
+    const b2Shape* sa = a.fixture->GetShape();
+    const b2Shape* sb = b.fixture->GetShape();
+    const b2Transform& xa = *a.pose;
+    const b2Transform& xb = *b.pose;
     const bool circleA = sa->GetType() == b2Shape::e_circle;
     const bool circleB = sb->GetType() == b2Shape::e_circle;
     b2Manifold manifold;
@@ -61,15 +61,15 @@ glm::vec2 contactPoint(const b2Fixture& a, const b2Fixture& b)
     return {sum.x, sum.y};
 }
 
-void ContactDispatch::touching(const b2Fixture& a, const b2Fixture& b)
+void ContactDispatch::touching(const FixtureAt& a, const FixtureAt& b)
 {
-    std::uint64_t sa = shapesOf(a).serial;
-    std::uint64_t sb = shapesOf(b).serial;
-    if (sa < sb) now_.push_back({{sa, sb}, &a, &b});
-    else now_.push_back({{sb, sa}, &b, &a});
+    std::uint64_t sa = shapesOf(*a.fixture).serial;
+    std::uint64_t sb = shapesOf(*b.fixture).serial;
+    if (sa < sb) now_.push_back({{sa, sb}, a, b});
+    else now_.push_back({{sb, sa}, b, a});
 }
 
-void ContactDispatch::dispatch(const std::function<void()>& beforeMeeting)
+void ContactDispatch::dispatch()
 {
     std::sort(now_.begin(), now_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
     now_.erase(std::unique(now_.begin(), now_.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
@@ -78,9 +78,8 @@ void ContactDispatch::dispatch(const std::function<void()>& beforeMeeting)
     std::vector<Begin> begins;
     for (const Touch& t : now_) {
         if (std::binary_search(before_.begin(), before_.end(), t.key)) continue;
-        if (begins.empty()) beforeMeeting();
-        begins.push_back({shapesOf(*t.a).collider, shapesOf(*t.b).collider, contactPoint(*t.a, *t.b),
-                           t.a->IsSensor() || t.b->IsSensor()});
+        begins.push_back({shapesOf(*t.a.fixture).collider, shapesOf(*t.b.fixture).collider, contactPoint(t.a, t.b),
+                           t.a.fixture->IsSensor() || t.b.fixture->IsSensor()});
     }
     before_.clear();
     for (const Touch& t : now_) before_.push_back(t.key);

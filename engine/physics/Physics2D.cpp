@@ -219,8 +219,7 @@ void Physics2D::step(float dt)
     // Without the solver no body moved itself: there is nothing to write back.
     if (solves) writeBack();
     collectTouching();
-    // A new touch's meeting point is read from Box2D.
-    dispatch_.dispatch([this] { placeInBox2d(); });
+    dispatch_.dispatch();
 }
 
 // What a step of a world where nothing moves leaves changed: the broad-phase has looked at the
@@ -308,15 +307,18 @@ void Physics2D::writeBack()
 void Physics2D::collectTouching()
 {
     for (b2Contact* c = world_.GetContactList(); c != nullptr; c = c->GetNext()) {
-        if (c->IsTouching() && c->IsEnabled()) touching(*c->GetFixtureA(), *c->GetFixtureB());
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        const b2Fixture* a = c->GetFixtureA();
+        const b2Fixture* b = c->GetFixtureB();
+        touching({a, &a->GetBody()->GetTransform(), &a->GetAABB(0)}, {b, &b->GetBody()->GetTransform(), &b->GetAABB(0)});
     }
-    scriptPairs_.forEachOverlap([this](b2Fixture& a, b2Fixture& b) { touching(a, b); });
+    scriptPairs_.forEachOverlap([this](const FixtureAt& a, const FixtureAt& b) { touching(a, b); });
 }
 
-void Physics2D::touching(b2Fixture& a, b2Fixture& b)
+void Physics2D::touching(const FixtureAt& a, const FixtureAt& b)
 {
-    const Collider2D* ca = colliderOf(a);
-    const Collider2D* cb = colliderOf(b);
+    const Collider2D* ca = colliderOf(*a.fixture);
+    const Collider2D* cb = colliderOf(*b.fixture);
     if (ca == nullptr || cb == nullptr || ca == cb || oneContains(ca->gameObject(), cb->gameObject())) return;
     dispatch_.touching(a, b);
 }

@@ -83,7 +83,7 @@ private:
     void destroyJoint(Joint& joint);
     void writeBack();
     void collectTouching();
-    void touching(b2Fixture& a, b2Fixture& b);
+    void touching(const FixtureAt& a, const FixtureAt& b);
 
     const World& owner_;
     // The owner's content version at the last sync: objects and components are destroyed only with a new one.

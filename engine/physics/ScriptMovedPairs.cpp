@@ -60,14 +60,17 @@ void ScriptMovedPairs::AddPair(void* userDataA, void* userDataB)
     candidates_.push_back({a, b, &proxies_.at(a), &proxies_.at(b)});
 }
 
-void ScriptMovedPairs::forEachOverlap(const std::function<void(b2Fixture&, b2Fixture&)>& touching)
+void ScriptMovedPairs::forEachOverlap(const std::function<void(const FixtureAt&, const FixtureAt&)>& touching)
 {
+    auto report = [&touching](const Candidate& c) {
+        touching({c.a, &c.proxyA->pose, &c.proxyA->box}, {c.b, &c.proxyB->pose, &c.proxyB->box});
+    };
     broadPhase_.UpdatePairs(this);
     for (std::size_t i = 0; i < candidates_.size();) {
         Candidate& c = candidates_[i];
         // Neither fixture moved since the last look: their fat boxes and the answer hold.
         if (c.tested && c.movesA == c.proxyA->moves && c.movesB == c.proxyB->moves) {
-            if (c.overlap) touching(*c.a, *c.b);
+            if (c.overlap) report(c);
             ++i;
             continue;
         }
@@ -83,7 +86,7 @@ void ScriptMovedPairs::forEachOverlap(const std::function<void(b2Fixture&, b2Fix
         c.tested = true;
         c.movesA = c.proxyA->moves;
         c.movesB = c.proxyB->moves;
-        if (c.overlap) touching(*c.a, *c.b);
+        if (c.overlap) report(c);
         ++i;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/ContactDispatch.h"
+
 #include <box2d/box2d.h>
 
 #include <cstddef>
@@ -26,8 +28,8 @@ public:
     void remove(b2Fixture& fixture);
     // The fixture's body is now at `pose`, which gives the fixture the tight box `box`.
     void moved(b2Fixture& fixture, const b2AABB& box, const b2Transform& pose);
-    // Calls `touching` for every pair whose shapes overlap now.
-    void forEachOverlap(const std::function<void(b2Fixture&, b2Fixture&)>& touching);
+    // Calls `touching` for every pair whose shapes overlap now, with the poses and boxes they overlap at.
+    void forEachOverlap(const std::function<void(const FixtureAt&, const FixtureAt&)>& touching);
 
     // Called by the broad-phase for each new overlap of fat boxes.
     void AddPair(void* userDataA, void* userDataB);

@@ -35,7 +35,8 @@ void Animator::setController(const std::string& path)
 {
     controller = path;
     parameters_.clear();
-    refresh();
+    // The same path loads again too: its starting values come back with it.
+    load();
 }
 
 void Animator::refresh()
@@ -47,6 +48,7 @@ void Animator::refresh()
 void Animator::load()
 {
     leaveTracks();
+    conditions_.clear();
     loaded_ = nullptr;
     state_ = -1;
     loadedPath_ = controller;
@@ -72,6 +74,11 @@ void Animator::load()
         it = parameters_.erase(it);
     }
     for (const auto& [name, value] : loaded_->parameters) parameters_.emplace(name, value);
+    // The resource's conditions name only its own parameters, all in `parameters_` now.
+    for (const AnimationTransition& t : loaded_->transitions) {
+        auto& resolved = conditions_.emplace_back();
+        for (const auto& [name, wanted] : t.conditions) resolved.emplace_back(&parameters_.at(name), wanted);
+    }
     enter(0);
 }
 
@@ -86,12 +93,13 @@ void Animator::Update()
 
 const AnimationTransition* Animator::readyTransition() const
 {
-    for (const AnimationTransition& t : loaded_->transitions) {
+    for (std::size_t i = 0; i < loaded_->transitions.size(); ++i) {
+        const AnimationTransition& t = loaded_->transitions[i];
         // An any-state transition doesn't restart the state it leads to.
         if (t.from == AnimationTransition::anyState ? t.to == state_ : t.from != state_) continue;
         if (t.exitTime >= 0.0f && normalizedTime() < t.exitTime) continue;
         bool met = true;
-        for (const auto& [name, value] : t.conditions) met = met && GetBool(name) == value;
+        for (const auto& [value, wanted] : conditions_[i]) met = met && *value == wanted;
         if (met) return &t;
     }
     return nullptr;
@@ -161,7 +169,12 @@ void Animator::applyPose()
     const AnimationState* s = current();
     if (s == nullptr) return;
     if (const std::string* frame = s->frameAt(time_)) {
-        if (auto* renderer = gameObject().getComponent<SpriteRenderer>()) renderer->sprite = *frame;
+        SpriteRenderer* renderer = renderer_.get();
+        if (renderer == nullptr || renderer->destroyed()) {
+            renderer = gameObject().getComponent<SpriteRenderer>();
+            renderer_ = renderer;
+        }
+        if (renderer != nullptr) renderer->sprite = *frame;
         else if (reported_.insert("renderer").second) report("state '" + s->name + "' shows sprites but the object has no SpriteRenderer");
     }
     if (s->tracks.empty()) return;

@@ -8,8 +8,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
+
+class SpriteRenderer;
 
 // Plays an animator resource on its object: shows the current state's sprite frames through the
 // object's SpriteRenderer and applies its transform tracks, and follows the transitions whose
@@ -47,6 +51,11 @@ private:
     std::string loadedPath_;
     std::shared_ptr<const AnimatorController> loaded_;
     std::map<std::string, bool> parameters_; // data may set starting values
+    // Each transition's conditions as the parameter's value (an entry of `parameters_`, which
+    // only a load changes in shape) and the value wanted: the frame's check looks nothing up by name.
+    std::vector<std::vector<std::pair<const bool*, bool>>> conditions_;
+    // The SpriteRenderer the frames go to, looked for again only once it has gone.
+    Ref<SpriteRenderer> renderer_;
     int state_ = -1;
     float time_ = 0.0f;
     glm::vec3 appliedOffset_{0.0f};

@@ -62,6 +62,35 @@ TEST_F(AnimatorTest, BooleansTakeTransitionsBothWays)
     EXPECT_EQ(a->currentStateName(), "idle");
 }
 
+TEST_F(AnimatorTest, TheSameResourceSetAgainStartsAfreshWithItsOwnValues)
+{
+    Animator* a = miner();
+    a->SetBool("isDragGold", true);
+    a->SetBool("isIdle", false);
+    frames(1);
+    ASSERT_EQ(a->currentStateName(), "pull");
+    a->setController("render-miner");
+    EXPECT_EQ(a->currentStateName(), "idle");
+    EXPECT_TRUE(a->GetBool("isIdle"));
+    EXPECT_FALSE(a->GetBool("isDragGold"));
+    // Its transitions still follow the values set from now on.
+    a->SetBool("isDragGold", true);
+    a->SetBool("isIdle", false);
+    frames(1);
+    EXPECT_EQ(a->currentStateName(), "pull");
+}
+
+TEST_F(AnimatorTest, FramesGoToTheRendererThatTakesTheGoneOnesPlace)
+{
+    Animator* a = miner();
+    frames(1);
+    world->destroy(renderer);
+    auto* replacement = renderer->gameObject().addComponent<SpriteRenderer>();
+    a->Play("crazy");
+    EXPECT_EQ(replacement->sprite, "render-frame2");
+    EXPECT_EQ(renderer->sprite, "render-frame1") << "the gone renderer is left as it was";
+}
+
 TEST_F(AnimatorTest, AnyStateTransitionLeavesEveryStateButDoesNotRestartItsTarget)
 {
     Animator* a = miner();
