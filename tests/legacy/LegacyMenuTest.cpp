@@ -1,6 +1,8 @@
 #include "tests/legacy/LegacyMenuFixture.h"
 
 #include "engine/input/Input.h"
+#include "frontend/PopupToastControl.h"
+#include "frontend/PopupsControl.h"
 #include "inhabitants/ItemManager.h"
 #include "legacy/Help.h"
 #include "legacy/MenuController.h"
@@ -101,6 +103,33 @@ TEST_F(LegacyMenuTest, ThePlayButtonNeedsAGemThenStartsFreshResumesOrStartsOver)
             EXPECT_EQ(PlayerPrefs::GetInt("NumBoom"), 2);
             EXPECT_EQ(PlayerPrefs::GetFloat("ScorePlayer"), 700.0f);
         }
+    }
+}
+
+// The legacy menu's fresh start and start-over play level 1's ground: with that file broken they
+// stay in the menu and reset nothing; a round to resume goes to the main menu, which checks its own.
+TEST_F(LegacyMenuTest, ThePlayButtonStartsNothingOnABrokenFirstLevelFile)
+{
+    useLayout(1, R"({"type": "map", "layers": [{"type": "objectgroup", "objects": [)");
+    for (int level : {0, 5}) { // a new profile, a lost round not resumed
+        SCOPED_TRACE(level);
+        PlayerPrefs::SetInt("Diamond", 10);
+        PlayerPrefs::SetInt("Level", level);
+        PlayerPrefs::SetInt("Resume", 0);
+        PlayerPrefs::SetFloat("ScorePlayer", 700.0f);
+        load("Menu");
+        engine::Log::takeRecent();
+        pressGui("btPlayStyle");
+        frames(1);
+        EXPECT_EQ(world->sceneName(), "Menu");
+        const std::vector<std::string> lines = engine::Log::takeRecent();
+        for (const char* told : {"lv1.tmj: not valid JSON", "toast: Level 1 can't be played: its file is damaged"})
+            EXPECT_TRUE(anyHolds(lines, told)) << told;
+        EXPECT_TRUE(PopupsControl::ToastShown()) << "the player sees it, the menu's buttons kept off it";
+        EXPECT_EQ(Player::LevelCurent, level);
+        EXPECT_EQ(PlayerPrefs::GetFloat("ScorePlayer"), 700.0f) << "the run is not started over";
+        seconds(PopupToastControl::shownSeconds + 0.1);
+        EXPECT_FALSE(PopupsControl::ToastShown()) << "the buttons come back with the notice gone";
     }
 }
 
