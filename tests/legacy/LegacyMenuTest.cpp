@@ -1,6 +1,8 @@
 #include "tests/legacy/LegacyMenuFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/RenderPass.h"
 #include "frontend/PopupToastControl.h"
 #include "frontend/PopupsControl.h"
 #include "inhabitants/ItemManager.h"
@@ -10,6 +12,8 @@
 #include "legacy/TimeScript.h"
 #include "legacy/loadingGame.h"
 #include "profile/Player.h"
+
+#include <algorithm>
 
 using engine::PlayerPrefs;
 using engine::PrefType;
@@ -184,6 +188,40 @@ TEST_F(LegacyMenuTest, HelpAndInfoPagesNeverOpenTwiceOrTogether)
     EXPECT_EQ(count("Info(Clone)"), 0);
     EXPECT_NE(world->find("KimCuong"), nullptr);
     EXPECT_NE(world->find("diamond"), nullptr);
+}
+
+// The info page's credits slide from below the board to above it; they show only within the
+// board's inner area, never over its frame or beside it (they once spilled out at both ends).
+TEST_F(LegacyMenuTest, TheInfoPagesSlidingCreditsStayOnTheBoard)
+{
+    load("Menu");
+    press("info");
+    const auto drawOf = [](const std::string& sprite) {
+        const auto& sprites = engine::DrawQueue::sprites();
+        const auto named = [&](const engine::SpriteDraw& d) { return d.sprite == sprite; };
+        const auto found = std::find_if(sprites.begin(), sprites.end(), named);
+        return found != sprites.end() ? *found : engine::SpriteDraw{};
+    };
+    for (int wait : {1, 1500}) { // just above the bottom, then near the top
+        SCOPED_TRACE(wait);
+        frames(wait);
+        engine::DrawQueue::clear();
+        engine::RenderPass::collect(*world);
+        const engine::SpriteDraw credits = drawOf("sprites/legacy/info_credits");
+        const engine::SpriteDraw board = drawOf("sprites/legacy/board_panel");
+        ASSERT_FALSE(credits.sprite.empty());
+        ASSERT_FALSE(board.sprite.empty());
+        const glm::vec2 boardMin = board.center - board.size * 0.5f;
+        const glm::vec2 boardMax = board.center + board.size * 0.5f;
+        const glm::vec2 creditsMin = credits.center - glm::abs(credits.size) * 0.5f;
+        const glm::vec2 creditsMax = credits.center + glm::abs(credits.size) * 0.5f;
+        EXPECT_TRUE(creditsMin.y < boardMin.y || creditsMax.y > boardMax.y) << "the picture reaches past the board";
+        ASSERT_TRUE(credits.clip.enabled);
+        EXPECT_GT(credits.clip.min.x, boardMin.x);
+        EXPECT_GT(credits.clip.min.y, boardMin.y);
+        EXPECT_LT(credits.clip.max.x, boardMax.x);
+        EXPECT_LT(credits.clip.max.y, boardMax.y);
+    }
 }
 
 // The achievements board's dark veil takes the pointer: the help and info buttons it lies over
