@@ -21,6 +21,7 @@
 #include "frontend/ShopItemControl.h"
 #include "inhabitants/ItemManager.h"
 #include "profile/Player.h"
+#include "round/GamePlayControl.h"
 
 using engine::PlayerPrefs;
 
@@ -84,8 +85,19 @@ void MainMenuControl::LoadInfoPlayer()
     mainMenuView->SetTxtScore(Player::Score);
 }
 
+bool MainMenuControl::CanStartLevel(int level)
+{
+    if (GamePlayControl::LayoutReadable(level)) return true;
+    PopupsControl::Toast("Level " + std::to_string(level) + " can't be played: its file is damaged");
+    return false;
+}
+
 void MainMenuControl::PlayGameClick()
 {
+    if (!CanStartLevel(Player::LevelCurent + 1)) {
+        AudioManager::PlayClick();
+        return;
+    }
     if (Player::Stamina() <= 0) {
         PlusStaminaClick();
         return;

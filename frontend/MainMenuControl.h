@@ -20,6 +20,10 @@ public:
     // Levels that open with a chapter picture.
     static bool IsChapterLevel(int level) { return level == 3 || level == 30 || level == 60; }
 
+    // Whether a play button may lead into the level: one whose layout can't be read would be an
+    // empty minute, so the player is told (the log says why) and the button spends nothing.
+    static bool CanStartLevel(int level);
+
     // The menu's labels while the menu is on screen, else empty.
     static MainMenuView* View();
 

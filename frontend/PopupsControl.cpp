@@ -68,6 +68,12 @@ void PopupsControl::Toast(const std::string& conten)
     toast.StartCoroutine(toast.Hide());
 }
 
+bool PopupsControl::ToastShown()
+{
+    PopupsControl* host = Instance();
+    return host != nullptr && host->_PopupToastControl && host->_PopupToastControl->gameObject().activeInHierarchy();
+}
+
 namespace {
 const engine::ComponentRegistration<PopupsControl> registration("PopupsControl");
 const bool instanceRegistered = [] {

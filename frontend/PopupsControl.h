@@ -39,6 +39,8 @@ public:
     static void SetSharedMask(bool shown);
     // Shows the toast for a while, when there is a host with one; the log always gets the text.
     static void Toast(const std::string& conten);
+    // Whether a toast is on screen: immediate-mode buttons, drawn over every canvas, keep off it.
+    static bool ToastShown();
 
     void Awake() override;
     // Tells the player once when progress can't be saved, and once when it was found damaged.

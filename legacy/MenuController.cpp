@@ -12,6 +12,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/VirtualScreen.h"
 #include "frontend/LegacyScreens.h"
+#include "frontend/MainMenuControl.h"
+#include "frontend/PopupsControl.h"
 #include "inhabitants/ItemManager.h"
 #include "legacy/LegacyPopup.h"
 #include "legacy/TimeScript.h"
@@ -129,8 +131,11 @@ void MenuController::countSecretPress()
 void MenuController::OnGUI()
 {
     const engine::World& world = gameObject().world();
-    // Drawn over every sprite, the buttons would show through an open popup and take its clicks.
-    if (world.sceneIsLoaded("Target") || isArchievement || setting || exitGame || LegacyPopup::anyOpen(world)) return;
+    // Drawn over every sprite and canvas, the buttons would show through an open popup and take its
+    // clicks, and hide a notice.
+    if (world.sceneIsLoaded("Target") || isArchievement || setting || exitGame || LegacyPopup::anyOpen(world) ||
+        PopupsControl::ToastShown())
+        return;
     VirtualScreen::use();
     if (engine::GUI::Button(kAchievementButton, engine::GUIContent(), btAchementStyle)) {
         countSecretPress();
@@ -152,12 +157,14 @@ void MenuController::play()
     AudioManager::PlayClick();
     if (getKimCuong < 1) return;
     engine::World& world = gameObject().world();
-    if (Player::LevelCurent < 1) {
-        world.loadScene("Chap");
+    if (Player::LevelCurent >= 1 && PlayerPrefs::GetInt("Resume") != 0) {
+        world.loadScene("NewMainMenu");
         return;
     }
-    if (PlayerPrefs::GetInt("Resume") != 0) {
-        world.loadScene("NewMainMenu");
+    // Both other ways lead into level 0: nothing of the run is reset before its ground is known to load.
+    if (!MainMenuControl::CanStartLevel(TimeScript::LaidOutLevel(0))) return;
+    if (Player::LevelCurent < 1) {
+        world.loadScene("Chap");
         return;
     }
     // The last round was lost and not resumed: the run starts over.

@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/MainMenuControl.h"
 #include "inhabitants/ItemManager.h"
+#include "legacy/TimeScript.h"
 #include "profile/Player.h"
 
 using engine::PlayerPrefs;
@@ -21,13 +22,14 @@ void ShopPlayToGame::OnMouseExit() { engine::SpriteButton::show(gameObject(), No
 void ShopPlayToGame::OnMouseDown()
 {
     const int level = Player::LevelCurent;
+    AudioManager::PlayClick();
+    if (!MainMenuControl::CanStartLevel(TimeScript::LaidOutLevel(level))) return;
     if (IsCheckpoint(level)) {
         const std::string suffix = std::to_string(level);
         PlayerPrefs::SetInt("MocScore" + suffix, static_cast<int>(Player::Score));
         PlayerPrefs::SetInt("NumBoom" + suffix, ItemManager::num);
         PlayerPrefs::Save();
     }
-    AudioManager::PlayClick();
     gameObject().world().loadScene(MainMenuControl::IsChapterLevel(level) ? "Chap" : "Target");
 }
 

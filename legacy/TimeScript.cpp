@@ -120,13 +120,12 @@ const char* TimeScript::LevelScene() { return legacyFrontEnd ? sceneName : "NewG
 
 // --- the round ---
 
-// The legacy level is one scene for every level: it lays out the level being played. There
-// is no layout below level 1, so the legacy menu's fresh start plays on level 1's ground.
+// The legacy level is one scene for every level: it lays out the level being played.
 void TimeScript::Awake()
 {
     isWin = true;
     legacyFrontEnd = true;
-    gameObject().world().instantiate(GamePlayControl::LayoutName(std::max(Player::LevelCurent, 1)), glm::vec3(0.0f));
+    gameObject().world().instantiate(GamePlayControl::LayoutName(LaidOutLevel(Player::LevelCurent)), glm::vec3(0.0f));
 }
 
 void TimeScript::Start()

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/GUIStyle.h"
 
+#include <algorithm>
 #include <string>
 
 // The legacy level's clock and end of round. Counts the round down from 60 seconds (75 with
@@ -57,6 +58,9 @@ public:
     static bool IsAchievementLevel(int level);
     // The level scene the target screen leads to.
     static const char* LevelScene();
+    // The level whose layout the legacy level lays out for `level`: there is none below level 1,
+    // so the legacy menu's fresh start plays on level 1's ground.
+    static int LaidOutLevel(int level) { return std::max(level, 1); }
 
     void Awake() override;
     void Start() override;

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TiledLayout.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -55,6 +57,17 @@ std::string GamePlayControl::LayoutName(int level)
 {
     if (level >= kFirstReusedLevel) level = (level - kFirstReusedLevel) % kReusedLayouts + kFirstReusedLayout;
     return "Levels/lv" + std::to_string(level);
+}
+
+bool GamePlayControl::LayoutReadable(int level)
+{
+    const std::string name = LayoutName(level);
+    const std::string file = engine::Resources::find(name, ".tmj");
+    if (file.empty()) {
+        engine::Log::line("level " + std::to_string(level) + ": no layout " + name);
+        return false;
+    }
+    return engine::TiledLayout::readable(file);
 }
 
 void GamePlayControl::declareFields(engine::Fields& fields)

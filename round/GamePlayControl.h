@@ -45,6 +45,9 @@ public:
 
     // The layout resource of a level: levels from 60 on reuse those of 5 to 59 in turn.
     static std::string LayoutName(int level);
+    // Whether the level's layout can be laid out: a level is not started on a broken or missing
+    // file (the log names it and the problem).
+    static bool LayoutReadable(int level);
 
     void InitGame();
     void InitItems();

@@ -1,5 +1,6 @@
 #include "services/GameSettings.h"
 
+#include "engine/core/JSONFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticFields.h"
 #include "engine/input/KeyBindings.h"
@@ -332,10 +333,8 @@ bool GameSettings::load(const std::string& path)
     std::string text;
     std::string problem = ServiceFiles::read(path, text, kMaxFileBytes);
     nlohmann::json file;
-    if (problem.empty()) {
-        file = nlohmann::json::parse(text, nullptr, false);
-        problem = file.is_discarded() ? "is not valid JSON" : structureProblem(file);
-    }
+    // Read as the level files are, so a broken file is told with the line and column.
+    if (problem.empty() && engine::JSONFile::parse(text, file, problem)) problem = structureProblem(file);
     if (!problem.empty()) {
         engine::Log::line("settings: " + path + ": " + problem + "; using the defaults");
         return false;
@@ -350,9 +349,9 @@ bool GameSettings::save(const std::string& path)
     if (std::filesystem::exists(path, ec)) {
         // A file the player has to mend is left as it is.
         std::string text;
-        if (!ServiceFiles::read(path, text, kMaxFileBytes).empty()) return false;
-        file = nlohmann::json::parse(text, nullptr, false);
-        if (file.is_discarded() || !structureProblem(file).empty() || !allValuesGood(file)) return false;
+        std::string problem = ServiceFiles::read(path, text, kMaxFileBytes);
+        if (!problem.empty() || !engine::JSONFile::parse(text, file, problem)) return false;
+        if (!structureProblem(file).empty() || !allValuesGood(file)) return false;
     }
     // The keys are the player's to write: what the game settled from them (a key given to one of
     // two actions) stays out of the file.

@@ -214,6 +214,7 @@ double WindowGame::pass(engine::EventMapper& events, StepAccumulator& steps, Clo
 {
     SDL_Event e;
     while (SDL_PollEvent(&e)) events.handle(e);
+    if (window_.lost()) quit_ = true;
     const Clock::time_point now = Clock::now();
     const int due = steps.advance(std::chrono::duration<double>(now - last).count());
     last = now;

@@ -1,5 +1,6 @@
 #include "engine/backend/SDLWindow.h"
 
+#include "engine/backend/LostWindow.h"
 #include "engine/backend/SoftwareOpenGL.h"
 #include "engine/core/Log.h"
 
@@ -78,6 +79,8 @@ std::unique_ptr<SDLWindow> SDLWindow::open(const std::string& title, std::option
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
+    // From the moment it shows: a player may destroy it before it has drawn anything.
+    LostWindow::watch(window);
     SDL_SetWindowMinimumSize(window, minimumSize.x, minimumSize.y);
     SDL_Renderer* sdlRenderer = createRenderer(window, renderer);
     if (sdlRenderer == nullptr) {
@@ -94,10 +97,13 @@ std::unique_ptr<SDLWindow> SDLWindow::open(const std::string& title, std::option
 
 SDLWindow::~SDLWindow()
 {
+    if (LostWindow::connectionCut()) return;
     SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    LostWindow::destroy(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
 }
+
+bool SDLWindow::lost() const { return LostWindow::lost(); }
 
 std::uint32_t SDLWindow::id() const { return SDL_GetWindowID(window_); }
 

@@ -42,6 +42,8 @@ public:
     // The picture desktops show for the window (an SVG or PNG file); false if it can't be read.
     bool setIcon(const std::string& file);
     void present();
+    // Destroyed from outside the game: what is left to do is close as after a close request.
+    bool lost() const;
 
 private:
     SDLWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -156,9 +157,10 @@ std::string objectId(const nlohmann::json& o)
 {
     return o.contains("id") && o["id"].is_number_integer() ? o["id"].dump() : "?";
 }
-} // namespace
 
-GameObject* TiledLayout::build(World& world, const std::string& file, Transform* parent)
+// The file's map and its size in pixels; null, with the file and the problem logged, when the
+// file holds no map that can be laid out.
+std::shared_ptr<const nlohmann::json> openMap(const std::string& file, double& mapWidth, double& mapHeight)
 {
     auto map = Resources::json(file);
     if (map == nullptr) return nullptr;
@@ -166,14 +168,29 @@ GameObject* TiledLayout::build(World& world, const std::string& file, Transform*
         Log::line(file + ": not a Tiled map (no \"layers\" array)");
         return nullptr;
     }
-    double mapWidth = 0.0;
-    double mapHeight = 0.0;
     for (const std::string& problem : {mapSide(*map, "width", "tilewidth", "wide", mapWidth),
                                       mapSide(*map, "height", "tileheight", "high", mapHeight)}) {
         if (problem.empty()) continue;
         Log::line(file + ": " + problem + "; the layout is not loaded");
         return nullptr;
     }
+    return map;
+}
+} // namespace
+
+bool TiledLayout::readable(const std::string& file)
+{
+    double mapWidth = 0.0;
+    double mapHeight = 0.0;
+    return openMap(file, mapWidth, mapHeight) != nullptr;
+}
+
+GameObject* TiledLayout::build(World& world, const std::string& file, Transform* parent)
+{
+    double mapWidth = 0.0;
+    double mapHeight = 0.0;
+    auto map = openMap(file, mapWidth, mapHeight);
+    if (map == nullptr) return nullptr;
     const nlohmann::json* known = catalogue(file);
 
     nlohmann::json root = {{"name", std::filesystem::path(file).stem().string()}, {"children", nlohmann::json::array()}};

@@ -24,6 +24,9 @@ class World;
 class TiledLayout {
 public:
     static GameObject* build(World& world, const std::string& file, Transform* parent);
+    // Whether build() would lay out anything at all from `file`, asked before a level is started
+    // so a broken file costs the player nothing; the log names the file and the problem.
+    static bool readable(const std::string& file);
 };
 
 } // namespace engine

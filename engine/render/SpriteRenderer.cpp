@@ -47,6 +47,7 @@ void SpriteRenderer::collect()
     draw.sprite = sprite;
     if (flipX) draw.size.x = -draw.size.x;
     draw.color = color;
+    draw.clip = clip;
     draw.layer = sortingLayer();
     draw.order = sortingOrder;
     DrawQueue::add(std::move(draw));

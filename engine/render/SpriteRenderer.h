@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAsset.h"
 
@@ -16,6 +17,9 @@ public:
     std::string sprite;       // resource path, e.g. "sprites/miner/idle"
     glm::vec4 color{1.0f};    // multiplied with the picture; alpha is the opacity
     bool flipX = false;
+    // Where the picture may show, in world units (a page's sliding text kept on its board); the
+    // whole view while not enabled. Set by code, not read from a file.
+    ClipRect clip;
 
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }

@@ -5,7 +5,11 @@
 #include "tests/support/TempDirectory.h"
 #include "tests/support/WorldFixture.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 // The game's own scenes in a fresh world, with a fresh preference store.
 class FlowFixture : public WorldFixture {
@@ -29,6 +33,21 @@ protected:
     {
         world->loadSceneNow(scene);
         frames(1);
+    }
+    // Level `level`'s layout file holds `text` instead of the game's own (a content folder read first).
+    void useLayout(int level, const std::string& text)
+    {
+        const std::filesystem::path content = dir.path() / "content";
+        std::filesystem::create_directories(content / "Levels");
+        std::ofstream(content / "Levels" / ("lv" + std::to_string(level) + ".tmj")) << text;
+        engine::Resources::setRoots({content.string(), std::string(HOOKSTONE_TEST_DATA_DIR "/resources"),
+                                     std::string(HOOKSTONE_DATA_DIR "/resources"),
+                                     std::string(HOOKSTONE_GENERATED_DIR "/resources")});
+        engine::Resources::clearCache();
+    }
+    static bool anyHolds(const std::vector<std::string>& lines, const std::string& text)
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
     void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
 

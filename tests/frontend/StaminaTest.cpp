@@ -3,8 +3,13 @@
 #include "frontend/MainMenuControl.h"
 #include "frontend/MainMenuView.h"
 #include "frontend/PlusStaminaControl.h"
+#include "frontend/PopupToastControl.h"
+#include "frontend/PopupsControl.h"
 #include "profile/Player.h"
 #include "tests/frontend/FlowFixture.h"
+
+#include <string>
+#include <vector>
 
 using engine::PlayerPrefs;
 
@@ -108,3 +113,42 @@ TEST_F(StaminaTest, AWatchedVideoGivesTwoStamina)
 }
 
 } // namespace
+
+// A level whose file can't be laid out would be an empty minute: the play button refuses it
+// before it spends anything (with no stamina left too, rather than selling stamina for it), tells
+// the player which level, and the log keeps the file and the problem.
+TEST_F(StaminaTest, ABrokenLevelFileKeepsTheStaminaAndTheMenu)
+{
+    struct Case {
+        const char* layout;
+        const char* problem;
+        int stamina;
+    };
+    const Case cases[] = {
+        {R"({"type": "map", "width": 80, "layers": [{"type": "objectgr)", "lv4.tmj: not valid JSON", 5},
+        {R"({"type": "map", "width": 80, "height": 48})", "lv4.tmj: not a Tiled map", 5},
+        {R"({"width": 2000000, "tilewidth": 10, "layers": []})", "lv4.tmj: the map is 2e+07 pixels wide", 5},
+        {"", "lv4.tmj: not valid JSON", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        useLayout(4, c.layout);
+        PlayerPrefs::SetInt("Stamina", c.stamina);
+        PlayerPrefs::SetInt("LevelCurentKey", 3);
+        Player::LoadInfoPlayer();
+        load("NewMainMenu");
+        engine::Log::takeRecent();
+        the<MainMenuControl>().PlayGameClick();
+        frames(1);
+        const std::vector<std::string> lines = engine::Log::takeRecent();
+        EXPECT_EQ(world->sceneName(), "NewMainMenu");
+        EXPECT_EQ(Player::Stamina(), c.stamina);
+        EXPECT_EQ(PlayerPrefs::GetInt("Stamina"), c.stamina);
+        EXPECT_EQ(Player::LevelCurent, 3) << "the level about to be played is still the next one";
+        EXPECT_TRUE(anyHolds(lines, c.problem)) << "the log names the file and what is wrong";
+        const PopupToastControl& toast = *PopupsControl::Instance()->_PopupToastControl;
+        EXPECT_TRUE(toast.gameObject().activeSelf()) << "the player is told";
+        EXPECT_EQ(toast.text->text(), "Level 4 can't be played: its file is damaged");
+        EXPECT_EQ(world->findObjectOfType<PlusStaminaControl>(), nullptr) << "no stamina is offered for it";
+    }
+}

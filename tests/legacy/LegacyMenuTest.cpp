@@ -1,6 +1,10 @@
 #include "tests/legacy/LegacyMenuFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/RenderPass.h"
+#include "frontend/PopupToastControl.h"
+#include "frontend/PopupsControl.h"
 #include "inhabitants/ItemManager.h"
 #include "legacy/Help.h"
 #include "legacy/MenuController.h"
@@ -8,6 +12,8 @@
 #include "legacy/TimeScript.h"
 #include "legacy/loadingGame.h"
 #include "profile/Player.h"
+
+#include <algorithm>
 
 using engine::PlayerPrefs;
 using engine::PrefType;
@@ -104,6 +110,33 @@ TEST_F(LegacyMenuTest, ThePlayButtonNeedsAGemThenStartsFreshResumesOrStartsOver)
     }
 }
 
+// The legacy menu's fresh start and start-over play level 1's ground: with that file broken they
+// stay in the menu and reset nothing; a round to resume goes to the main menu, which checks its own.
+TEST_F(LegacyMenuTest, ThePlayButtonStartsNothingOnABrokenFirstLevelFile)
+{
+    useLayout(1, R"({"type": "map", "layers": [{"type": "objectgroup", "objects": [)");
+    for (int level : {0, 5}) { // a new profile, a lost round not resumed
+        SCOPED_TRACE(level);
+        PlayerPrefs::SetInt("Diamond", 10);
+        PlayerPrefs::SetInt("Level", level);
+        PlayerPrefs::SetInt("Resume", 0);
+        PlayerPrefs::SetFloat("ScorePlayer", 700.0f);
+        load("Menu");
+        engine::Log::takeRecent();
+        pressGui("btPlayStyle");
+        frames(1);
+        EXPECT_EQ(world->sceneName(), "Menu");
+        const std::vector<std::string> lines = engine::Log::takeRecent();
+        for (const char* told : {"lv1.tmj: not valid JSON", "toast: Level 1 can't be played: its file is damaged"})
+            EXPECT_TRUE(anyHolds(lines, told)) << told;
+        EXPECT_TRUE(PopupsControl::ToastShown()) << "the player sees it, the menu's buttons kept off it";
+        EXPECT_EQ(Player::LevelCurent, level);
+        EXPECT_EQ(PlayerPrefs::GetFloat("ScorePlayer"), 700.0f) << "the run is not started over";
+        seconds(PopupToastControl::shownSeconds + 0.1);
+        EXPECT_FALSE(PopupsControl::ToastShown()) << "the buttons come back with the notice gone";
+    }
+}
+
 TEST_F(LegacyMenuTest, TheBackKeyAsksToQuitOnceAndNoClosesTheQuestion)
 {
     load("Menu");
@@ -155,6 +188,40 @@ TEST_F(LegacyMenuTest, HelpAndInfoPagesNeverOpenTwiceOrTogether)
     EXPECT_EQ(count("Info(Clone)"), 0);
     EXPECT_NE(world->find("KimCuong"), nullptr);
     EXPECT_NE(world->find("diamond"), nullptr);
+}
+
+// The info page's credits slide from below the board to above it; they show only within the
+// board's inner area, never over its frame or beside it (they once spilled out at both ends).
+TEST_F(LegacyMenuTest, TheInfoPagesSlidingCreditsStayOnTheBoard)
+{
+    load("Menu");
+    press("info");
+    const auto drawOf = [](const std::string& sprite) {
+        const auto& sprites = engine::DrawQueue::sprites();
+        const auto named = [&](const engine::SpriteDraw& d) { return d.sprite == sprite; };
+        const auto found = std::find_if(sprites.begin(), sprites.end(), named);
+        return found != sprites.end() ? *found : engine::SpriteDraw{};
+    };
+    for (int wait : {1, 1500}) { // just above the bottom, then near the top
+        SCOPED_TRACE(wait);
+        frames(wait);
+        engine::DrawQueue::clear();
+        engine::RenderPass::collect(*world);
+        const engine::SpriteDraw credits = drawOf("sprites/legacy/info_credits");
+        const engine::SpriteDraw board = drawOf("sprites/legacy/board_panel");
+        ASSERT_FALSE(credits.sprite.empty());
+        ASSERT_FALSE(board.sprite.empty());
+        const glm::vec2 boardMin = board.center - board.size * 0.5f;
+        const glm::vec2 boardMax = board.center + board.size * 0.5f;
+        const glm::vec2 creditsMin = credits.center - glm::abs(credits.size) * 0.5f;
+        const glm::vec2 creditsMax = credits.center + glm::abs(credits.size) * 0.5f;
+        EXPECT_TRUE(creditsMin.y < boardMin.y || creditsMax.y > boardMax.y) << "the picture reaches past the board";
+        ASSERT_TRUE(credits.clip.enabled);
+        EXPECT_GT(credits.clip.min.x, boardMin.x);
+        EXPECT_GT(credits.clip.min.y, boardMin.y);
+        EXPECT_LT(credits.clip.max.x, boardMax.x);
+        EXPECT_LT(credits.clip.max.y, boardMax.y);
+    }
 }
 
 // The achievements board's dark veil takes the pointer: the help and info buttons it lies over

@@ -294,6 +294,22 @@ TEST_F(LegacyShopTest, PlayingKeepsACheckpointBeforeEveryFifthLevelAndShowsChapt
     }
 }
 
+// The legacy shop's play button holds the same rule as the main menu's: a level whose file can't
+// be laid out is not started, and no checkpoint is kept for it.
+TEST_F(LegacyShopTest, PlayingALevelWhoseFileIsBrokenStaysInTheShop)
+{
+    useLayout(4, R"({"type": "map", "layers": [)");
+    openShop(2500, 4);
+    engine::Log::takeRecent();
+    tapAt({2.85f, -1.85f});
+    frames(1);
+    const std::vector<std::string> lines = engine::Log::takeRecent();
+    for (const char* told : {"lv4.tmj: not valid JSON", "toast: Level 4 can't be played"})
+        EXPECT_TRUE(anyHolds(lines, told)) << told;
+    EXPECT_EQ(world->sceneName(), shopScript::sceneName);
+    EXPECT_FALSE(PlayerPrefs::HasKey("MocScore4"));
+}
+
 TEST_F(LegacyShopTest, TheHandbookButtonOpensTheHandbookOnceAndKeepsStillWhileItIsOpen)
 {
     openShop(0);

@@ -1,5 +1,6 @@
 #include "services/GameSettings.h"
 
+#include "engine/core/JSONFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticFields.h"
 #include "engine/input/KeyBindings.h"
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,8 +69,6 @@ TEST_F(GameSettingsTest, AFileThatIsNoObjectOfSectionsIsReportedAndAllTheDefault
         std::string problem;
     };
     const Case cases[] = {
-        {"{\"ads\": {", "is not valid JSON"},
-        {R"({"ads": {"rewardedVideoSeconds": 1e999}})", "is not valid JSON"}, // beyond a double
         {"[1, 2]", "is not a JSON object"},
         {R"({"ads": 3})", "/ads is not an object"},
         {R"({"analytics": {"host": "example.test"}, "pad": ")" + std::string(1 << 20, ' ') + "\"}",
@@ -87,6 +87,38 @@ TEST_F(GameSettingsTest, AFileThatIsNoObjectOfSectionsIsReportedAndAllTheDefault
         const auto lines = engine::Log::takeRecent();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0], "settings: " + path + ": " + c.problem + "; using the defaults");
+    }
+}
+
+// A file that isn't JSON is told as a broken level file is, by the same reader: the file, then
+// the line and column where it breaks. The file stays for the player to mend, even on saving.
+TEST_F(GameSettingsTest, InvalidJsonIsToldWithTheLineAndColumnAsInTheLevelFiles)
+{
+    struct Case {
+        std::string text;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"{\n  \"ads\": {\n    \"bannerUnitId\": \"x\",\n  }\n}\n", "at line 4, column 3"}, // a comma too many
+        {"{\"ads\": {", "at line 1, column 10"},
+        {"{\n  \"ads\": {\"rewardedVideoSeconds\": 1e999}}", "number overflow parsing '1e999'"}, // beyond a double
+        {std::string(70, '[') + std::string(70, ']'), "nests arrays and objects deeper than 64 levels"},
+    };
+    GameSettings::load(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        nlohmann::json parsed;
+        std::string problem;
+        ASSERT_FALSE(engine::JSONFile::parse(c.text, parsed, problem));
+        write(c.text);
+        engine::Log::takeRecent();
+        EXPECT_FALSE(GameSettings::load(path));
+        const auto lines = engine::Log::takeRecent();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], "settings: " + path + ": " + problem + "; using the defaults");
+        EXPECT_NE(lines[0].find(c.where), std::string::npos) << lines[0];
+        EXPECT_FALSE(GameSettings::save(path));
+        EXPECT_TRUE(read() == c.text) << "the file is left for the player to mend";
     }
 }
 
