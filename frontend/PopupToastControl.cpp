@@ -29,7 +29,10 @@ void PopupToastControl::Show(const std::string& conten)
     }
     if (!rect_image || !text) return;
     const engine::UIRect& label = engine::UIRect::require(text->gameObject());
-    rect_image->size = {label.size.x + margin, rect_image->size.y};
+    // The pill's round ends stretch with it and curve in beside the letters: the text keeps the
+    // background's height of room, half at each end, so even the longest notice clears the rim.
+    const float height = rect_image->size.y;
+    rect_image->size = {label.size.x + height, height};
 }
 
 engine::Routine PopupToastControl::Hide()

@@ -12,10 +12,9 @@ class Text;
 class UIRect;
 } // namespace engine
 
-// A short notice over the screen, its background as wide as its text plus a margin.
+// A short notice over the screen, on a pill-shaped background sized to its text.
 class PopupToastControl : public engine::Component {
 public:
-    static constexpr float margin = 20.0f;
     static constexpr double shownSeconds = 2.5;
 
     engine::Ref<engine::UIRect> rect_image;

@@ -118,7 +118,7 @@ TEST_F(PopupTest, TheToastFitsItsTextKeepsItsHeightAndHidesAfterTwoAndAHalfSecon
         toast.Show(conten);
         const float textWidth = engine::UIRect::require(toast.text->gameObject()).size.x;
         EXPECT_FLOAT_EQ(textWidth, toast.text->preferredSize().x);
-        EXPECT_FLOAT_EQ(toast.rect_image->size.x, textWidth + 20.0f);
+        EXPECT_FLOAT_EQ(toast.rect_image->size.x, textWidth + height) << "half the height of room at each round end";
         EXPECT_FLOAT_EQ(toast.rect_image->size.y, height);
     }
     toast.StartCoroutine(toast.Hide());

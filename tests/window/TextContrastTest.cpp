@@ -159,6 +159,12 @@ const Screen screens[] = {
     {"AdInterstitial", "--level 9", "run 3\nads interstitial loaded\nset GameControl.count_game 3\nset Player.Score 999999\nset GamePlayControl.countItems 0\nrun 3\n",
      {"HOOKSTONE", "Dig deeper"}},
     {"AdVideo", "", menu + "ads video loaded\nclick ViewVideoAdsClick\nrun 1\n", {"Reward in"}},
+    // Smaller windows, where a text's letters and outline are few pixels beside their resampled
+    // edge, and the two renderers blur that edge differently.
+    {"MainMenuAt960x720OpenGL", "--window 960x720 --renderer gpu", menu + "run 0.5\n", {"40", "12450", "ITEM SHOP", "BAG"}},
+    {"MainMenuAt960x720Software", "--window 960x720 --renderer software", menu + "run 0.5\n", {"40", "12450", "ITEM SHOP"}},
+    {"AdBannerAt1024x768Software", "--window 1024x768 --renderer software", menu + "ads banner loaded\nrun 1\n",
+     {"11", "735", "Dig for gold"}},
 };
 
 class TextContrast : public ::testing::TestWithParam<Screen> {};
