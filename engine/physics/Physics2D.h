@@ -59,7 +59,8 @@ public:
     void changed(SpringJoint2D& joint);
     // The body of this Rigidbody2D, once the physics has made it.
     b2Body* bodyOf(const Rigidbody2D& rigidbody) const;
-    // The Box2D world itself, for measuring against bare Box2D.
+    // The Box2D world itself, for measuring against bare Box2D (while the world stands, bodies
+    // game code moved may still be where they were before).
     const b2World& box2d() const { return world_; }
 
 private:
