@@ -347,10 +347,12 @@ void PhysicsBody::applyMass()
         data.I = 0.0f;
     }
     data.mass = mass;
-    // Box2D asserts that the inertia about the centre stays positive; a mass so large that it
+    // Box2D asserts that the inertia about the centre stays positive, for a body that turns (one
+    // that doesn't keeps none, and its centre's distance is all of I); a mass so large that it
     // overflows keeps the shapes' own.
     const float central = data.I - data.mass * b2Dot(data.center, data.center);
-    if (!std::isfinite(data.I) || (data.I > 0.0f && !(central > 1e-4f * data.I))) {
+    const bool turns = !body_->IsFixedRotation();
+    if (!std::isfinite(data.I) || (turns && data.I > 0.0f && !(central > 1e-4f * data.I))) {
         refuse("its Rigidbody2D mass " + CheckedNumber::show(rb->mass()) + " is beyond what Box2D can take; the shapes' own is used");
         return;
     }

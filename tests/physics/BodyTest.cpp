@@ -90,6 +90,23 @@ TEST_F(PhysicsTest, AWorldStandingStillWakesForWhatStartsToMoveAndFindsTheMovedS
     EXPECT_THAT(ContactLog::take(), ElementsAre("floor collision crate", "crate collision floor"));
 }
 
+TEST_F(PhysicsTest, ABodyThatDoesNotTurnTakesItsMassWhereverItsShapesLie)
+{
+    // One that doesn't turn keeps no inertia: its off-centre shape is no reason to refuse the mass.
+    for (const glm::vec2 offset : {glm::vec2(0.0f, 0.0f), glm::vec2(0.7f, -0.3f)}) {
+        GameObject* wizard = box("wizard", {0, 5}, {0.5f, 0.8f});
+        wizard->getComponent<engine::Collider2D>()->setOffset(offset);
+        Rigidbody2D* rb = body(wizard, BodyType::Dynamic);
+        rb->setFreezeRotation(true);
+        rb->setMass(2.5f);
+        frames(1);
+        const b2Body* made = physics().bodyOf(*rb);
+        ASSERT_NE(made, nullptr);
+        EXPECT_FLOAT_EQ(made->GetMass(), 2.5f) << offset.x;
+        EXPECT_FALSE(logged("beyond what Box2D can take")) << offset.x;
+    }
+}
+
 TEST_F(PhysicsTest, RotationIsWrittenBackUnlessFrozen)
 {
     GameObject* spinner = box("spinner", {0, 0});
