@@ -6,19 +6,19 @@
 bool ProgressNotice::told = false;
 bool ProgressNotice::toldDamaged = false;
 
-bool ProgressNotice::due()
+namespace {
+// True the first time `happened` is asked about, noting in `told` that the player has been told.
+bool firstTime(bool& told, bool happened)
 {
-    if (told || !engine::PlayerPrefs::store().cannotSave()) return false;
+    if (told || !happened) return false;
     told = true;
     return true;
 }
+} // namespace
 
-bool ProgressNotice::damagedDue()
-{
-    if (toldDamaged || engine::PlayerPrefs::store().setAside().empty()) return false;
-    toldDamaged = true;
-    return true;
-}
+bool ProgressNotice::due() { return firstTime(told, engine::PlayerPrefs::store().cannotSave()); }
+
+bool ProgressNotice::damagedDue() { return firstTime(toldDamaged, !engine::PlayerPrefs::store().setAside().empty()); }
 
 namespace {
 const engine::StaticFieldRegistration registration{{"ProgressNotice.told", &ProgressNotice::told},

@@ -62,7 +62,7 @@ std::string GamePlayControl::LayoutName(int level)
 bool GamePlayControl::LayoutReadable(int level)
 {
     const std::string name = LayoutName(level);
-    const std::string file = engine::Resources::find(name, ".tmj");
+    const std::string file = engine::Resources::find(name, engine::TiledLayout::extension);
     if (file.empty()) {
         engine::Log::line("level " + std::to_string(level) + ": no layout " + name);
         return false;

@@ -228,7 +228,7 @@ GameObject* TiledLayout::build(World& world, const std::string& file, Transform*
 
 namespace {
 struct TiledBuilderRegistration {
-    TiledBuilderRegistration() { Resources::addBuilder(".tmj", &TiledLayout::build); }
+    TiledBuilderRegistration() { Resources::addBuilder(TiledLayout::extension, &TiledLayout::build); }
 } tiledBuilderRegistration;
 } // namespace
 

@@ -23,6 +23,9 @@ class World;
 // logged with the file, its id and name, and left out; the rest of the layout still loads.
 class TiledLayout {
 public:
+    // The resource extension layouts are found by.
+    static constexpr const char* extension = ".tmj";
+
     static GameObject* build(World& world, const std::string& file, Transform* parent);
     // Whether build() would lay out anything at all from `file`, asked before a level is started
     // so a broken file costs the player nothing; the log names the file and the problem.

@@ -215,7 +215,6 @@ void Physics2D::step(float dt)
         keepBroadPhase();
     }
     movedLastStep_ = moves;
-    standing_ = !moves;
     // Without the solver no body moved itself: there is nothing to write back.
     if (solves) writeBack();
     collectTouching();
@@ -245,12 +244,12 @@ void Physics2D::placeInBox2d()
 void Physics2D::sync()
 {
     // Box2D steps again: what waits is placed first.
-    if (!standing_) placeInBox2d();
+    if (!standing()) placeInBox2d();
     if (owner_.contentVersion() != syncedContent_) {
         // Something may have gone: every body looks at its object.
         syncedContent_ = owner_.contentVersion();
         for (std::size_t i = 0; i < bodies_.size();) {
-            if (bodies_[i]->sync(true, standing_)) {
+            if (bodies_[i]->sync(true, standing())) {
                 ++i;
                 continue;
             }
@@ -263,7 +262,7 @@ void Physics2D::sync()
         // the order bodies are placed in.
         syncing_.swap(lists_.moved);
         std::sort(syncing_.begin(), syncing_.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->order() < b->order(); });
-        for (PhysicsBody* body : syncing_) body->sync(false, standing_);
+        for (PhysicsBody* body : syncing_) body->sync(false, standing());
         syncing_.clear();
     }
     buildJoints();

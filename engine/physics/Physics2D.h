@@ -77,6 +77,7 @@ private:
     PhysicsBody* find(const GameObject& object) const;
     void forget(const PhysicsBody& body);
     void sync();
+    bool standing() const { return !movedLastStep_; }
     // Gives Box2D the poses of the bodies placed while it was not stepping.
     void placeInBox2d();
     void keepBroadPhase();
@@ -89,11 +90,10 @@ private:
     const World& owner_;
     // The owner's content version at the last sync: objects and components are destroyed only with a new one.
     long syncedContent_ = -1;
-    // Something moved by itself in the last step, so the next one runs whole too.
-    bool movedLastStep_ = false;
-    // Box2D did not step last time: bodies that are not dynamic wait on `lists_.unplaced` for a
-    // query or a step.
-    bool standing_ = false;
+    // Something moved by itself in the last step, so the next one runs whole too (as the first
+    // does). While not, the world stands: bodies that are not dynamic wait on `lists_.unplaced`
+    // for a query or a step.
+    bool movedLastStep_ = true;
     b2World world_;
     std::unique_ptr<Listener> listener_;
     b2Body* ground_;

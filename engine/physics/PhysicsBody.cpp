@@ -372,9 +372,7 @@ void PhysicsBody::place(const Placement& placement, bool standing)
         movedInScriptPairs(true);
         return;
     }
-    body_->SetTransform(placement.position, placement.angle);
-    bodyPosition_ = body_->GetPosition();
-    bodyAngle_ = body_->GetAngle();
+    setBox2dPose();
     movedInScriptPairs(false);
 }
 
@@ -382,6 +380,11 @@ void PhysicsBody::placeInBox2d()
 {
     if (!unplaced_) return;
     unplaced_ = false;
+    setBox2dPose();
+}
+
+void PhysicsBody::setBox2dPose()
+{
     body_->SetTransform(placed_.position, placed_.angle);
     bodyPosition_ = body_->GetPosition();
     bodyAngle_ = body_->GetAngle();
@@ -392,17 +395,12 @@ void PhysicsBody::remember(const Placement& placement) { placed_ = placement; }
 void PhysicsBody::movedInScriptPairs(bool standing)
 {
     if (!inScriptPairs()) return;
-    b2Transform pose = body_->GetTransform();
-    if (standing) pose = poseAt(placed_.position, placed_.angle);
+    const b2Transform pose = standing ? poseAt(placed_.position, placed_.angle) : body_->GetTransform();
     for (auto& shapes : colliders_) {
         for (b2Fixture* fixture : shapes->fixtures) {
-            if (!standing) {
-                pairs_.moved(*fixture, fixture->GetAABB(0), pose);
-                continue;
-            }
-            // The box Box2D will give the fixture once the body is placed there.
-            b2AABB box;
-            fixture->GetShape()->ComputeAABB(&box, pose, 0);
+            b2AABB box = fixture->GetAABB(0);
+            // Box2D is behind: the box it will give the fixture once the body is placed there.
+            if (standing) fixture->GetShape()->ComputeAABB(&box, pose, 0);
             pairs_.moved(*fixture, box, pose);
         }
     }

@@ -110,6 +110,8 @@ private:
     void destroyFixtures(ColliderShapes& shapes);
     void applyMass();
     void place(const Placement& placement, bool standing);
+    // Box2D's body goes where the transform last put it.
+    void setBox2dPose();
     void remember(const Placement& placement);
     bool inScriptPairs() const { return body_->GetType() != b2_dynamicBody; }
     // Tells our broad-phase the body's fixtures are now as Box2D's (`standing` false) or as they will be once placed.
